@@ -1,0 +1,19 @@
+// The pictures built into the executable, found by file name.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace app {
+
+struct EmbeddedFile {
+    std::string_view name;
+    std::span<const unsigned char> bytes;
+};
+
+std::span<const EmbeddedFile> embedded_files();
+// The bytes of one embedded file; empty when there is none of that name.
+std::span<const unsigned char> embedded_file(std::string_view name);
+
+}

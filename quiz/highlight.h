@@ -1,0 +1,17 @@
+// Hover colours of the three answers.
+#pragma once
+
+namespace app {
+class Form1;
+}
+
+namespace quiz {
+
+void R1_MouseMove(app::Form1&);
+void R2_MouseMove(app::Form1&);
+void R3_MouseMove(app::Form1&);
+void Pregunta_MouseMove(app::Form1&);
+void Fondopregunta1_MouseMove(app::Form1&);
+void Fondopregunta2_MouseMove(app::Form1&);
+
+}

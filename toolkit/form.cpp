@@ -1,0 +1,171 @@
+// Stacking, lookup by name, and the dispatch of pointer and key input.
+#include "toolkit/form.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace toolkit {
+
+Form::Form(std::string name, Rect rect, Clock& clock, TextMeasure& text_measure)
+    : m_name(std::move(name))
+    , m_rect(rect)
+    , m_clock(clock)
+    , m_text_measure(text_measure)
+{
+}
+
+void Form::adopt(std::unique_ptr<Control> control)
+{
+    control->m_form = this;
+    m_stacking.push_back(control.get());
+    auto [_, inserted] = m_by_name.emplace(control->name(), control.get());
+    if (!inserted)
+        throw std::logic_error("two controls named " + control->name());
+    m_controls.push_back(std::move(control));
+}
+
+Control* Form::find(std::string_view name) const
+{
+    auto it = m_by_name.find(name);
+    return it == m_by_name.end() ? nullptr : it->second;
+}
+
+Control& Form::control(std::string_view name) const
+{
+    if (auto* control = find(name))
+        return *control;
+    throw std::out_of_range("no control named " + std::string(name));
+}
+
+template<typename T>
+T& Form::typed(std::string_view name, ControlKind kind) const
+{
+    Control& found = control(name);
+    if (found.kind() != kind)
+        throw std::logic_error(std::string(name) + " is not of the kind asked for");
+    return static_cast<T&>(found);
+}
+
+Label& Form::label(std::string_view name) const { return typed<Label>(name, ControlKind::Label); }
+
+Label& Form::label(std::string_view array, int index) const
+{
+    return label(std::string(array) + "(" + std::to_string(index) + ")");
+}
+
+Picture& Form::picture(std::string_view name) const { return typed<Picture>(name, ControlKind::Picture); }
+Shape& Form::shape(std::string_view name) const { return typed<Shape>(name, ControlKind::Shape); }
+Button& Form::button(std::string_view name) const { return typed<Button>(name, ControlKind::Button); }
+
+Timer& Form::timer(std::string_view name) const
+{
+    if (auto* timer = m_clock.find_timer(std::string(name)))
+        return *timer;
+    throw std::out_of_range("no timer named " + std::string(name));
+}
+
+Control* Form::control_at(Point p) const
+{
+    for (auto* control : m_stacking) {
+        if (control->is_shown() && control->is_enabled() && control->bounds().contains(p))
+            return control;
+    }
+    return nullptr;
+}
+
+void Form::mouse_down(Point p)
+{
+    m_tooltip_dismissed = true;
+    Control* target = control_at(p);
+    Millis now = m_clock.now();
+    m_press_is_double = false;
+    if (target && m_last_press && m_last_press->control == target && now - m_last_press->time < double_click_time
+        && std::hypot(p.x - m_last_press->at.x, p.y - m_last_press->at.y) <= to_twips(double_click_distance_px)) {
+        m_press_is_double = true;
+        m_last_press.reset(); // a third press starts a new click
+    } else {
+        m_last_press = Press { target, p, now };
+    }
+    m_pressed = target;
+}
+
+void Form::mouse_up(Point p)
+{
+    Control* pressed = m_pressed;
+    m_pressed = nullptr;
+    if (!pressed || m_press_is_double)
+        return;
+    if (control_at(p) == pressed)
+        pressed->click();
+}
+
+void Form::click_at(Point p)
+{
+    mouse_down(p);
+    mouse_up(p);
+}
+
+void Form::mouse_move(Point p)
+{
+    Control* target = control_at(p);
+    m_pointer = p;
+    if (target != m_hovered) {
+        m_hovered = target;
+        m_hovered_since = m_clock.now();
+        m_tooltip_dismissed = false;
+        invalidate(); // a tooltip standing for the old control goes
+    }
+    if (target)
+        target->mouse_move();
+}
+
+void Form::key(Key key)
+{
+    if (key == Key::Other)
+        return;
+    // The one focusable control holds the focus and is the default button, so Enter and Space
+    // both press it.
+    for (auto* control : m_stacking) {
+        if (control->kind() == ControlKind::Button && static_cast<Button*>(control)->is_default()) {
+            static_cast<Button*>(control)->press();
+            return;
+        }
+    }
+}
+
+MousePointer Form::pointer_shape() const
+{
+    Control* under = control_at(m_pointer);
+    return under ? under->pointer() : MousePointer::Default;
+}
+
+std::optional<Millis> Form::tooltip_due() const
+{
+    if (!m_hovered || m_tooltip_dismissed || m_hovered->tooltip().empty() || !m_hovered->is_shown())
+        return {};
+    return m_hovered_since + tooltip_delay;
+}
+
+std::optional<Tooltip> Form::tooltip() const
+{
+    auto due = tooltip_due();
+    if (!due || m_clock.now() < *due || control_at(m_pointer) != m_hovered)
+        return {};
+    return Tooltip { m_hovered->tooltip(), m_pointer };
+}
+
+void Form::refresh()
+{
+    if (m_refresh_handler)
+        m_refresh_handler();
+}
+
+void Form::hide()
+{
+    if (!m_shown)
+        return;
+    m_shown = false;
+    invalidate();
+}
+
+}

@@ -1,0 +1,131 @@
+// A window's worth of controls in one stacking order, and the dispatch of input to them.
+#pragma once
+
+#include "toolkit/button.h"
+#include "toolkit/clock.h"
+#include "toolkit/control.h"
+#include "toolkit/label.h"
+#include "toolkit/picture.h"
+#include "toolkit/shape.h"
+#include "toolkit/text_measure.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace toolkit {
+
+enum class Key { Enter, Space, Other };
+
+struct Tooltip {
+    std::string text;
+    Point anchor; // the pointer's place when the tooltip came up
+};
+
+class Form {
+public:
+    // The desktop's double-click time and distance: a second press on the same control this soon
+    // and this close is the second half of a double click, and raises no click.
+    static constexpr Millis double_click_time = 500;
+    static constexpr double double_click_distance_px = 4;
+    // How long the pointer rests on a control before its tooltip comes up.
+    static constexpr Millis tooltip_delay = 500;
+
+    Form(std::string name, Rect, Clock&, TextMeasure&);
+    Form(Form const&) = delete;
+    Form& operator=(Form const&) = delete;
+
+    std::string const& name() const { return m_name; }
+    Rect const& rect() const { return m_rect; }
+    Clock& clock() const { return m_clock; }
+    TextMeasure& text_measure() const { return m_text_measure; }
+
+    // Controls are added from the top of the stacking down.
+    template<typename T, typename... Args>
+    T& add(Args&&... args)
+    {
+        auto control = std::make_unique<T>(std::forward<Args>(args)...);
+        T& result = *control;
+        adopt(std::move(control));
+        return result;
+    }
+
+    // From the top of the stacking down.
+    std::vector<Control*> const& stacking() const { return m_stacking; }
+    Control* find(std::string_view name) const;
+    Control& control(std::string_view name) const;
+    Label& label(std::string_view name) const;
+    Label& label(std::string_view array, int index) const;
+    Picture& picture(std::string_view name) const;
+    Shape& shape(std::string_view name) const;
+    Button& button(std::string_view name) const;
+    Timer& timer(std::string_view name) const;
+
+    // The topmost shown, enabled control whose rectangle holds the point (twips).
+    Control* control_at(Point) const;
+
+    // Input, at twip coordinates. A click is a press and a release on the same control.
+    void mouse_down(Point);
+    void mouse_up(Point);
+    void click_at(Point);
+    void mouse_move(Point);
+    void key(Key);
+
+    // What the pointer looks like where it is, and the tooltip once it has rested long enough.
+    MousePointer pointer_shape() const;
+    std::optional<Tooltip> tooltip() const;
+    std::optional<Millis> tooltip_due() const;
+
+    // Handlers only change properties; the window paints between events, when the form is dirty.
+    bool is_dirty() const { return m_dirty; }
+    void invalidate() { m_dirty = true; }
+    void mark_painted() { m_dirty = false; }
+    // Paints the form as it stands, at once, inside the running handler.
+    void refresh();
+    void set_refresh_handler(std::function<void()> handler) { m_refresh_handler = std::move(handler); }
+
+    // The window itself: hiding it and unloading it, which ends the program's loop.
+    bool is_shown() const { return m_shown; }
+    void hide();
+    void unload() { m_unloaded = true; }
+    bool is_unloaded() const { return m_unloaded; }
+
+private:
+    void adopt(std::unique_ptr<Control>);
+    template<typename T>
+    T& typed(std::string_view name, ControlKind) const;
+
+    struct Press {
+        Control* control { nullptr };
+        Point at;
+        Millis time { 0 };
+    };
+
+    std::string m_name;
+    Rect m_rect;
+    Clock& m_clock;
+    TextMeasure& m_text_measure;
+    std::vector<std::unique_ptr<Control>> m_controls;
+    std::vector<Control*> m_stacking;
+    std::unordered_map<std::string_view, Control*> m_by_name;
+
+    std::optional<Press> m_last_press;
+    Control* m_pressed { nullptr };
+    bool m_press_is_double { false };
+
+    Control* m_hovered { nullptr };
+    Point m_pointer;
+    Millis m_hovered_since { 0 };
+    bool m_tooltip_dismissed { false };
+
+    bool m_dirty { true };
+    bool m_shown { true };
+    bool m_unloaded { false };
+    std::function<void()> m_refresh_handler;
+};
+
+}

@@ -1,0 +1,18 @@
+// How wide text is in a typeface: what auto size, word wrap and painting all agree on.
+#pragma once
+
+#include "toolkit/font.h"
+
+#include <string_view>
+
+namespace toolkit {
+
+class TextMeasure {
+public:
+    virtual ~TextMeasure() = default;
+    // The advance of the text in whole pixels.
+    virtual int width_px(Font const&, std::string_view utf8) = 0;
+    virtual int line_height_px(Font const&) = 0;
+};
+
+}
