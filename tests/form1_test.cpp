@@ -1,0 +1,144 @@
+// Form1 as stored: what stands before the first event, and the stacking order the game rests on.
+#include "game/board.h"
+#include "game/rules_text.h"
+#include "support/game_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+using testing_support::GameHarness;
+
+namespace {
+
+int stacking_index(toolkit::Form const& form, std::string_view name)
+{
+    auto const& stacking = form.stacking();
+    auto it = std::find_if(stacking.begin(), stacking.end(), [&](auto* c) { return c->name() == name; });
+    EXPECT_NE(it, stacking.end()) << name;
+    return int(it - stacking.begin());
+}
+
+bool is_out_of_view(toolkit::Control const& control) { return control.rect().top >= 14000; }
+
+TEST(Form1, AtStartOnlyTheTitleScreenAndTheOutOfViewLabelsAreShown)
+{
+    GameHarness h;
+    std::set<std::string> shown_in_view;
+    for (auto* control : h.form().stacking()) {
+        if (control->name() == "A(0)") {
+            EXPECT_FALSE(control->is_shown());
+            continue;
+        }
+        if (is_out_of_view(*control)) {
+            EXPECT_TRUE(control->is_shown()) << control->name();
+            continue;
+        }
+        if (control->is_shown())
+            shown_in_view.insert(control->name());
+    }
+    std::set<std::string> title { "Image1", "Image2", "Barra1", "Barra2", "Jugar", "Salir" };
+    for (int i = 0; i <= 31; ++i)
+        title.insert("Jugar1(" + std::to_string(i) + ")");
+    EXPECT_EQ(shown_in_view, title);
+    for (auto const& pair : game::pairs) {
+        EXPECT_EQ(h.picture(pair.tile).border_style(), toolkit::BorderStyle::None);
+        EXPECT_EQ(h.picture(pair.partner()).border_style(), toolkit::BorderStyle::None);
+    }
+}
+
+TEST(Form1, TimersAndCountersStartAsStored)
+{
+    GameHarness h;
+    struct TimerSetting {
+        char const* name;
+        toolkit::Millis interval;
+        bool on;
+    };
+    for (auto [name, interval, on] : { TimerSetting { "Timer1", 5, true }, { "Timer2", 60, false }, { "Timer3", 60, false },
+             { "Timer4", 600, false }, { "Timer5", 60, false }, { "Timer6", 60, false }, { "Timer7", 60, false },
+             { "Timer8", 60, false }, { "Timer9", 60, false } }) {
+        EXPECT_EQ(h.timer(name).interval(), interval) << name;
+        EXPECT_EQ(h.timer(name).is_enabled(), on) << name;
+    }
+    for (char const* zero : { "B", "Contadordibujos", "Caramelosfallo", "Contadorpreg", "Contadortimer2", "Contadortimer3",
+             "Contadortimer5", "Contadortimer6", "Contadortimer8", "Contadortimer9" })
+        EXPECT_EQ(h.caption(zero), "0") << zero;
+    for (char const* empty : { "Label1", "Caramelos", "Caramelos2", "Caramelos3", "Pregunta", "R1", "R2", "R3", "Fondopregunta2" })
+        EXPECT_EQ(h.caption(empty), "") << empty;
+    EXPECT_EQ(h.caption("Contadortimer4"), "15");
+    EXPECT_TRUE(h.form().button("Command1").is_default());
+}
+
+TEST(Form1, StackingFollowsTheStoredOrder)
+{
+    GameHarness h;
+    // Each name lies above every name after it.
+    std::vector<std::string> const order {
+        "intentarlo", "hasperdido", "oh", "Labelsalir", "Labeljugar", "Label2salir", "Label2jugar", "Finalsalir",
+        "Nuevojuego", "Findibujos8", "Findibujos9", "Findibujos7", "Findibujos6", "Findibujos5", "Findibujos4",
+        "Caramelos2", "Findibujos3", "Findibujos2", "Findibujos1", "findibujos", "Mellu", "Ayuda4", "Ayuda3", "Ayuda",
+        "Ayuda2", "Pimbal4", "Pimbal5", "Pimbal3", "Pimbal2", "Pimbal1", "Pimbal", "Caramelos", "PREMIO2", "premio1",
+        "R3", "R2", "R1", "Pregunta", "Fondopregunta2", "Fondopregunta1", "Tapon", "SesentaA", "VeintiunoA", "Veinte",
+        "Siete", "Tiempo", "Contadortimer4", "SeisA", "Tres", "Bien", "DosA", "Dos", "fallo", "UnoA", "Uno",
+        "Jugar1(31)", "Jugar1(24)", "Image2", "Barra1", "Barra2", "Salir", "Jugar", "Jugar1(23)", "Jugar1(0)", "Image1",
+    };
+    for (std::size_t i = 1; i < order.size(); ++i)
+        EXPECT_LT(stacking_index(h.form(), order[i - 1]), stacking_index(h.form(), order[i])) << order[i - 1] << " over " << order[i];
+    // The two overlaps among the tiles.
+    EXPECT_LT(stacking_index(h.form(), "TreintayochoA"), stacking_index(h.form(), "Treintaycuatro"));
+    EXPECT_LT(stacking_index(h.form(), "Dieciseis"), stacking_index(h.form(), "Doce"));
+    EXPECT_EQ(h.form().stacking().back()->name(), "Image1");
+}
+
+TEST(Form1, EveryTileLiesInsideTheBoardAtItsPairsPlace)
+{
+    GameHarness h;
+    for (auto const& pair : game::pairs) {
+        for (auto const& [name, at] : { std::pair { std::string(pair.tile), pair.tile_at }, std::pair { pair.partner(), pair.partner_at } }) {
+            auto& tile = h.picture(name);
+            EXPECT_EQ(tile.rect().left, at.left) << name;
+            EXPECT_EQ(tile.rect().top, at.top) << name;
+            EXPECT_EQ(tile.rect().width, pair.size) << name;
+            EXPECT_EQ(tile.image(), pair.image()) << name;
+            EXPECT_LE(tile.rect().right(), 10095) << name;
+            EXPECT_LE(tile.rect().bottom(), 7065) << name;
+        }
+    }
+}
+
+TEST(RulesText, IsOneCaptionOf872Characters)
+{
+    std::string text = game::rules_text();
+    std::size_t characters = std::count_if(text.begin(), text.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; });
+    EXPECT_EQ(characters, 872u);
+    EXPECT_EQ(text.find(std::string(110, ' ') + "Reglas del juego" + std::string(59, ' ') + "_____________"), 0u);
+    EXPECT_NE(text.find("habrás fallado" + std::string(56, ' ') + "5º- Por cada fallo"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 43), "3 caramelos" + std::string(32, ' '));
+}
+
+}
+
+namespace {
+
+TEST(Form1, OverlapSquaresGoToTheUpperTileWhileItIsShown)
+{
+    struct Overlap {
+        toolkit::Point at;
+        char const* upper;
+        char const* lower;
+    };
+    for (auto [at, upper, lower] : { Overlap { { 8880 + 60, 4320 + 60 }, "TreintayochoA", "Treintaycuatro" },
+             Overlap { { 3000 + 10, 1380 + 30 }, "Dieciseis", "Doce" } }) {
+        GameHarness h;
+        h.start_board();
+        EXPECT_EQ(h.form().control_at(at)->name(), upper);
+        h.form().control(upper).hide();
+        EXPECT_EQ(h.form().control_at(at)->name(), lower);
+    }
+}
+
+}
