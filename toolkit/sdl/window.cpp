@@ -1,0 +1,245 @@
+// The SDL2 window loop: input to form events, real time to the clock, and painting between events.
+#include "toolkit/sdl/window.h"
+
+#include "toolkit/sdl/cursor.h"
+#include "toolkit/sdl/painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+namespace toolkit::sdl {
+
+namespace {
+
+// A pixel's event lands on the pixel's middle in twips, so a control edge on a pixel boundary
+// decides hit tests the same way at every place.
+Point twips_at(int x, int y)
+{
+    return { to_twips(x) + twips_per_pixel / 2.0, to_twips(y) + twips_per_pixel / 2.0 };
+}
+
+class Window {
+public:
+    Window(Form& form, FontLibrary& fonts, ImageLibrary& images)
+        : m_form(form)
+        , m_painter(fonts, images)
+    {
+    }
+
+    ~Window()
+    {
+        m_form.set_refresh_handler({});
+        if (m_renderer)
+            SDL_DestroyRenderer(m_renderer);
+        if (m_help_cursor)
+            SDL_FreeCursor(m_help_cursor);
+        if (m_window)
+            SDL_DestroyWindow(m_window);
+    }
+
+    Window(Window const&) = delete;
+    Window& operator=(Window const&) = delete;
+
+    // Null on success, else what went wrong.
+    char const* open(ImageLibrary& images, std::string const& icon)
+    {
+        Rect const& rect = m_form.rect();
+        m_window = SDL_CreateWindow(m_form.name().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+            to_pixels(rect.width), to_pixels(rect.height), SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_HIDDEN);
+        if (!m_window)
+            return SDL_GetError();
+        if (SDL_Surface* picture = icon.empty() ? nullptr : images.surface(icon))
+            SDL_SetWindowIcon(m_window, picture);
+        SDL_Surface* surface = SDL_GetWindowSurface(m_window);
+        if (!surface)
+            return SDL_GetError();
+        m_renderer = SDL_CreateSoftwareRenderer(surface);
+        if (!m_renderer)
+            return SDL_GetError();
+        m_help_cursor = create_help_cursor();
+        m_form.set_refresh_handler([this] { paint(); });
+
+        // The first picture is ready before the window maps, so it never shows a blank frame.
+        paint();
+        SDL_ShowWindow(m_window);
+        SDL_GetWindowPosition(m_window, &m_x, &m_y);
+        return nullptr;
+    }
+
+    int run()
+    {
+        m_start = SDL_GetTicks64();
+        while (!m_form.is_unloaded()) {
+            SDL_Event event;
+            bool got = wait(event);
+            while (got && !m_form.is_unloaded()) {
+                catch_up();
+                if (!handle(event))
+                    return 0;
+                got = SDL_PollEvent(&event);
+            }
+            catch_up();
+            if (m_form.is_unloaded())
+                break;
+            follow_form();
+        }
+        return 0;
+    }
+
+private:
+    Millis elapsed() const { return static_cast<Millis>(SDL_GetTicks64() - m_start); }
+
+    // Runs the ticks that fell due while we slept or handled input; a timer that fell far
+    // behind ticks once and keeps its cadence.
+    void catch_up() { m_form.clock().run_until(std::max(elapsed(), m_form.clock().now()), Lateness::Skip); }
+
+    // Sleeps until input comes or the next tick or tooltip falls due; false when the time ran out.
+    bool wait(SDL_Event& event)
+    {
+        std::optional<Millis> wake = m_form.clock().next_due();
+        // A tooltip due in the past that is not up never comes up (the pointer's control changed
+        // under it), so only a due time still ahead wakes the loop.
+        if (auto tooltip_due = m_form.tooltip_due(); tooltip_due && *tooltip_due > m_form.clock().now() && !m_tooltip_shown)
+            wake = wake ? std::min(*wake, *tooltip_due) : *tooltip_due;
+        if (!wake)
+            return SDL_WaitEvent(&event) == 1;
+        Millis timeout = *wake - elapsed();
+        if (timeout <= 0)
+            return SDL_PollEvent(&event) == 1;
+        return SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Millis>(timeout, 1000 * 60))) == 1;
+    }
+
+    // False when the desktop asks the program to end.
+    bool handle(SDL_Event const& event)
+    {
+        switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_MOUSEMOTION:
+            m_form.mouse_move(twips_at(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                m_form.mouse_down(twips_at(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                m_form.mouse_up(twips_at(event.button.x, event.button.y));
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat)
+                break;
+            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+                m_form.key(Key::Enter);
+            else if (event.key.keysym.sym == SDLK_SPACE)
+                m_form.key(Key::Space);
+            break;
+        case SDL_WINDOWEVENT:
+            handle_window_event(event.window);
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+
+    void handle_window_event(SDL_WindowEvent const& event)
+    {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The picture on the window surface still stands; it only has to go up again.
+            m_exposed = true;
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            // The window cannot be moved: whoever moved it, it goes back where it opened.
+            if (event.data1 != m_x || event.data2 != m_y)
+                SDL_SetWindowPosition(m_window, m_x, m_y);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // After the events of one turn: the window follows the form's shown state, the pointer its
+    // shape, and the picture its controls.
+    void follow_form()
+    {
+        if (!m_form.is_shown()) {
+            if (!m_hidden) {
+                SDL_HideWindow(m_window);
+                m_hidden = true;
+            }
+            return;
+        }
+
+        MousePointer shape = m_form.pointer_shape();
+        if (shape != m_pointer_shape) {
+            m_pointer_shape = shape;
+            if (shape == MousePointer::ArrowQuestion && m_help_cursor)
+                SDL_SetCursor(m_help_cursor);
+            else
+                SDL_SetCursor(SDL_GetDefaultCursor());
+        }
+
+        bool tooltip_shown = m_form.tooltip().has_value();
+        if (m_form.is_dirty() || tooltip_shown != m_tooltip_shown) {
+            paint();
+        } else if (m_exposed) {
+            SDL_UpdateWindowSurface(m_window);
+            m_exposed = false;
+        }
+    }
+
+    void paint()
+    {
+        m_painter.paint(m_form, m_renderer);
+        SDL_RenderFlush(m_renderer);
+        m_form.mark_painted();
+        m_tooltip_shown = m_form.tooltip().has_value();
+        m_exposed = false;
+        SDL_UpdateWindowSurface(m_window);
+    }
+
+    Form& m_form;
+    Painter m_painter;
+    SDL_Window* m_window { nullptr };
+    SDL_Renderer* m_renderer { nullptr };
+    SDL_Cursor* m_help_cursor { nullptr };
+    MousePointer m_pointer_shape { MousePointer::Default };
+    Uint64 m_start { 0 };
+    int m_x { 0 };
+    int m_y { 0 };
+    bool m_tooltip_shown { false };
+    bool m_exposed { false };
+    bool m_hidden { false };
+};
+
+}
+
+int run_window(Form& form, FontLibrary& fonts, ImageLibrary& images, WindowSettings const& settings)
+{
+    // The software renderer on the window surface needs no OpenGL; without this hint SDL loads
+    // it anyway for the window surface, with its threads and its memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "%s: cannot open a window: no display (%s)\n", settings.program.c_str(), SDL_GetError());
+        return 1;
+    }
+    int status = 0;
+    {
+        Window window(form, fonts, images);
+        if (char const* error = window.open(images, settings.icon)) {
+            std::fprintf(stderr, "%s: cannot open a window: %s\n", settings.program.c_str(), error);
+            status = 1;
+        } else {
+            status = window.run();
+        }
+    }
+    SDL_Quit();
+    return status;
+}
+
+}
