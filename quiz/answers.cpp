@@ -2,27 +2,131 @@
 #include "quiz/answers.h"
 
 #include "app/form1.h"
+#include "game/board.h"
+
+#include <string>
 
 namespace quiz {
 
-void R1_Click(app::Form1&)
+namespace {
+
+// Two phrases placed inside the panel by their runs of spaces under the label's word wrap.
+std::string const wrong_answer_message
+    = std::string(64, ' ') + "¡Has fallado y has perdido" + std::string(23, ' ') + "3 caramelos!";
+
+void add_to(app::Form1& f, char const* counter, long amount)
 {
+    auto& label = f.label(counter);
+    label.set_number(label.number() + amount);
 }
 
-void R2_Click(app::Form1&)
+// The borders are the only record of a pick, so clearing them opens a fresh attempt.
+void clear_selection_borders(app::Form1& f)
 {
+    for (auto const& pair : game::pairs) {
+        f.picture(pair.tile).set_border_style(toolkit::BorderStyle::None);
+        f.picture(pair.partner()).set_border_style(toolkit::BorderStyle::None);
+    }
 }
 
-void R3_Click(app::Form1&)
-{
 }
 
-void Timer7_Timer(app::Form1&)
+void R1_Click(app::Form1& f)
 {
+    f.control("R1").hide();
+    f.control("R2").hide();
+    f.control("R3").hide();
+    f.control("Pregunta").hide();
+    f.control("Fondopregunta1").hide();
+    f.control("Fondopregunta2").hide();
+    f.control("fallo").hide();
+    f.control("Tiempo").hide();
+    f.label("B").set_number(0);
+    f.timer("Timer7").start();
+    f.control("Tapon").hide();
+    add_to(f, "Contadorpreg", 1);
+    clear_selection_borders(f);
 }
 
-void Timer6_Timer(app::Form1&)
+void R2_Click(app::Form1& f)
 {
+    f.control("R2").hide();
+    f.control("R1").hide();
+    f.control("R3").hide();
+    f.control("Pregunta").hide();
+    f.control("fallo").hide();
+    f.control("Tiempo").hide();
+    f.label("B").set_number(0);
+    f.timer("Timer6").start();
+    f.control("Tapon").hide();
+    add_to(f, "Caramelosfallo", 3);
+    add_to(f, "Contadorpreg", 1);
+    clear_selection_borders(f);
+}
+
+void R3_Click(app::Form1& f)
+{
+    f.control("R3").hide();
+    f.control("R1").hide();
+    f.control("R2").hide();
+    f.control("Pregunta").hide();
+    f.control("fallo").hide();
+    f.control("Tiempo").hide();
+    f.label("B").set_number(0);
+    f.timer("Timer6").start();
+    f.control("Tapon").hide();
+    add_to(f, "Caramelosfallo", 3);
+    add_to(f, "Contadorpreg", 1);
+    clear_selection_borders(f);
+}
+
+// Counts in Contadortimer3, which the match sequence shares: whichever tick reaches 14 ends its
+// own sequence and the other counts on from 0.
+void Timer7_Timer(app::Form1& f)
+{
+    auto& counter = f.label("Contadortimer3");
+    counter.set_number(counter.number() + 1);
+    if (counter.number() == 2) {
+        f.control("Bien").show();
+        f.timer("Timer1").start();
+        return;
+    }
+    if (counter.number() == 14) {
+        f.control("Bien").hide();
+        f.timer("Timer7").stop();
+        counter.set_number(0);
+        f.timer("Timer1").start();
+        f.control("Pimbal").show();
+        f.timer("Timer5").start();
+    }
+}
+
+void Timer6_Timer(app::Form1& f)
+{
+    auto& counter = f.label("Contadortimer6");
+    counter.set_number(counter.number() + 1);
+    if (counter.number() == 2) {
+        f.control("R2").hide();
+        f.control("R1").hide();
+        f.control("R3").hide();
+        f.control("Pregunta").hide();
+        f.label("Fondopregunta2").set_caption(wrong_answer_message);
+        return;
+    }
+    if (counter.number() == 32) {
+        f.control("R2").hide();
+        f.control("R1").hide();
+        f.control("R3").hide();
+        f.control("Pregunta").hide();
+        f.control("Fondopregunta1").hide();
+        f.control("Fondopregunta2").hide();
+        f.label("Fondopregunta2").set_caption("");
+        f.timer("Timer6").stop();
+        f.timer("Timer1").start();
+        f.timer("Timer9").start();
+        counter.set_number(0);
+        f.control("Pimbal").show();
+    }
 }
 
 }
