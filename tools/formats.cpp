@@ -184,6 +184,15 @@ IconImage palette_image(const IndexedPicture& picture, int bits)
     return image;
 }
 
+IconImage icon_image(const Picture& picture, int bits)
+{
+    if (bits == 24)
+        return true_colour_image(picture);
+    const Rgb black{};
+    const auto palette = adaptive_palette(picture, 1 << bits, black, Reserved::usable, black);
+    return palette_image(map_to_palette(picture, palette, Reserved::usable), bits);
+}
+
 Bytes encode_ico(const std::vector<IconImage>& images)
 {
     std::vector<Bytes> bodies;

@@ -26,6 +26,9 @@ struct IconImage {
 IconImage true_colour_image(const Picture& picture);
 IconImage palette_image(const IndexedPicture& picture, int bits);
 
+// The picture kept at 24 bits, or reduced to 16 or 256 colours with an adaptive palette whose entry 0 is black.
+IconImage icon_image(const Picture& picture, int bits);
+
 // An icon file: the directory in the order given, then each image as an uncompressed DIB (BITMAPINFOHEADER with
 // doubled height, colour rows bottom-up, then the 1-bit AND mask); transparent pixels hold colour 0.
 Bytes encode_ico(const std::vector<IconImage>& images);

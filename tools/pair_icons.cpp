@@ -1,8 +1,6 @@
 // The sixty pair pictures, chosen to stay recognisable at their size, and how they are rendered.
 #include "pair_icons.h"
 
-#include "palette.h"
-
 namespace gelmo_tools {
 
 const std::vector<PairIcon>& pair_icons()
@@ -70,15 +68,6 @@ const std::vector<PairIcon>& pair_icons()
         {60, U'\U0001F319', "moon", 24, {32}},
     };
     return table;
-}
-
-IconImage icon_image(const Picture& picture, int bits)
-{
-    if (bits == 24)
-        return true_colour_image(picture);
-    const Rgb black{};
-    const auto palette = adaptive_palette(picture, 1 << bits, black, Reserved::usable, black);
-    return palette_image(map_to_palette(picture, palette, Reserved::usable), bits);
 }
 
 std::vector<IconImage> render_pair_icon(const EmojiFont& font, const PairIcon& icon)

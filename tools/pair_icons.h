@@ -22,8 +22,4 @@ const std::vector<PairIcon>& pair_icons();
 // The icon's images, each drawn afresh from the emoji at its own size and reduced to the icon's depth.
 std::vector<IconImage> render_pair_icon(const EmojiFont& font, const PairIcon& icon);
 
-// An opaque-or-transparent picture reduced to 2, 16 or 256 colours (an adaptive palette with black first) or
-// kept at 24 bits.
-IconImage icon_image(const Picture& picture, int bits);
-
 } // namespace gelmo_tools

@@ -1,4 +1,4 @@
-// Working images for the asset generator: area-average resampling, sharpening and alpha thresholding.
+// Working images for the asset generator: area-average resampling and alpha thresholding.
 #include "raster.h"
 
 #include <algorithm>
@@ -84,36 +84,6 @@ Canvas fit_square(const Canvas& source, Box region, int side, int margin)
         }
     }
     return target;
-}
-
-Canvas sharpen(const Canvas& canvas, float amount)
-{
-    Canvas result = canvas;
-    for (int y = 0; y < canvas.height; ++y) {
-        for (int x = 0; x < canvas.width; ++x) {
-            float blur[4] = {0, 0, 0, 0};
-            int n = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int sx = x + dx, sy = y + dy;
-                    if (sx < 0 || sy < 0 || sx >= canvas.width || sy >= canvas.height || canvas.at(sx, sy)[3] < 0.999f)
-                        continue;
-                    for (int c = 0; c < 4; ++c)
-                        blur[c] += canvas.at(sx, sy)[c];
-                    ++n;
-                }
-            }
-            const float* p = canvas.at(x, y);
-            float* q = result.at(x, y);
-            // Only solid pixels are sharpened, against their solid neighbours, so that edges keep their coverage
-            // and no dark fringe comes in from the transparent surroundings.
-            if (p[3] < 0.999f)
-                continue;
-            for (int c = 0; c < 3; ++c)
-                q[c] = std::clamp(p[c] + amount * (p[c] - blur[c] / n), 0.0f, 1.0f);
-        }
-    }
-    return result;
 }
 
 Picture harden(const Canvas& canvas, float threshold)

@@ -53,9 +53,6 @@ Box visible_bounds(const Canvas& canvas, float min_alpha);
 // side x side canvas. Each target pixel is the exact area average of the source pixels it covers.
 Canvas fit_square(const Canvas& source, Box region, int side, int margin);
 
-// Mild unsharp masking (3 x 3 neighbourhood), which brings back edges that averaging softened.
-Canvas sharpen(const Canvas& canvas, float amount);
-
 // Opaque where alpha >= threshold, with the colour taken back out of premultiplication; transparent elsewhere.
 Picture harden(const Canvas& canvas, float threshold);
 
