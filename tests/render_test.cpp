@@ -1,0 +1,608 @@
+// The painter and the picture decoder, checked on pixels of small forms painted offscreen.
+#include "toolkit/form.h"
+#include "toolkit/sdl/fonts.h"
+#include "toolkit/sdl/images.h"
+#include "toolkit/sdl/painter.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace toolkit;
+using toolkit::sdl::FontLibrary;
+using toolkit::sdl::ImageLibrary;
+using toolkit::sdl::Painter;
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+struct Rgb {
+    std::uint8_t r { 0 };
+    std::uint8_t g { 0 };
+    std::uint8_t b { 0 };
+    bool operator==(Rgb const&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, Rgb const& c)
+{
+    return out << "rgb(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
+}
+
+constexpr Rgb rgb_of(Colour c) { return { red_of(c), green_of(c), blue_of(c) }; }
+
+// ---- Small pictures written in memory, in the formats the game embeds ----
+
+void put16(Bytes& out, unsigned v)
+{
+    out.push_back(v & 0xFF);
+    out.push_back((v >> 8) & 0xFF);
+}
+
+void put32(Bytes& out, std::uint32_t v)
+{
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+// rows[y][x] is a palette index; '.' in the row strings is index 0, '#' index 1, 'o' index 2.
+using Rows = std::vector<std::string>;
+
+int index_of(char c) { return c == '#' ? 1 : c == 'o' ? 2 : 0; }
+
+// A 24-bit bitmap through SDL's own writer.
+Bytes bmp(Rows const& rows, std::vector<Rgb> const& palette)
+{
+    int const w = int(rows[0].size());
+    int const h = int(rows.size());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_BGR24);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            Rgb c = palette[index_of(rows[y][x])];
+            SDL_Rect px { x, y, 1, 1 };
+            SDL_FillRect(surface, &px, SDL_MapRGB(surface->format, c.r, c.g, c.b));
+        }
+    }
+    Bytes out(1 << 16);
+    SDL_RWops* stream = SDL_RWFromMem(out.data(), int(out.size()));
+    SDL_SaveBMP_RW(surface, stream, 0);
+    out.resize(std::size_t(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    SDL_FreeSurface(surface);
+    return out;
+}
+
+// A one-frame GIF with a four-colour palette and an optional transparent index. The codes stay
+// three bits wide because a clear code comes before the table could grow.
+Bytes gif(Rows const& rows, std::vector<Rgb> palette, std::optional<int> transparent)
+{
+    int const w = int(rows[0].size());
+    int const h = int(rows.size());
+    palette.resize(4);
+    Bytes out { 'G', 'I', 'F', '8', '9', 'a' };
+    put16(out, w);
+    put16(out, h);
+    out.insert(out.end(), { 0x81, 0, 0 }); // a global table of four colours
+    for (Rgb c : palette)
+        out.insert(out.end(), { c.r, c.g, c.b });
+    out.insert(out.end(), { 0x21, 0xF9, 4, std::uint8_t(transparent ? 1 : 0), 0, 0, std::uint8_t(transparent.value_or(0)), 0 });
+    out.push_back(0x2C);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, w);
+    put16(out, h);
+    out.push_back(0);
+
+    int const min_code_size = 2;
+    int const clear = 1 << min_code_size;
+    std::vector<int> codes;
+    int since_clear = 0;
+    for (auto const& row : rows) {
+        for (char c : row) {
+            if (since_clear % (clear - 2) == 0)
+                codes.push_back(clear);
+            codes.push_back(index_of(c));
+            ++since_clear;
+        }
+    }
+    codes.push_back(clear + 1);
+    Bytes data;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (int code : codes) {
+        bits |= std::uint32_t(code) << count;
+        count += min_code_size + 1;
+        while (count >= 8) {
+            data.push_back(bits & 0xFF);
+            bits >>= 8;
+            count -= 8;
+        }
+    }
+    if (count > 0)
+        data.push_back(bits & 0xFF);
+    out.push_back(min_code_size);
+    for (std::size_t i = 0; i < data.size(); i += 255) {
+        std::size_t n = std::min<std::size_t>(255, data.size() - i);
+        out.push_back(std::uint8_t(n));
+        out.insert(out.end(), data.begin() + i, data.begin() + i + n);
+    }
+    out.insert(out.end(), { 0, 0x3B });
+    return out;
+}
+
+// A one-image icon, 24 bits a pixel, whose AND mask marks the '.' pixels transparent.
+Bytes ico(Rows const& rows, std::vector<Rgb> const& palette)
+{
+    int const w = int(rows[0].size());
+    int const h = int(rows.size());
+    int const colour_stride = (w * 3 + 3) / 4 * 4;
+    int const mask_stride = ((w + 31) / 32) * 4;
+    std::uint32_t const image_size = 40 + colour_stride * h + mask_stride * h;
+    Bytes out;
+    put16(out, 0);
+    put16(out, 1);
+    put16(out, 1);
+    out.insert(out.end(), { std::uint8_t(w), std::uint8_t(h), 0, 0 });
+    put16(out, 1);
+    put16(out, 24);
+    put32(out, image_size);
+    put32(out, 22);
+    put32(out, 40);
+    put32(out, w);
+    put32(out, 2 * h);
+    put16(out, 1);
+    put16(out, 24);
+    for (int i = 0; i < 6; ++i)
+        put32(out, 0);
+    for (int y = h - 1; y >= 0; --y) {
+        for (int x = 0; x < w; ++x) {
+            Rgb c = palette[index_of(rows[y][x])];
+            out.insert(out.end(), { c.b, c.g, c.r });
+        }
+        out.resize(out.size() + colour_stride - w * 3);
+    }
+    for (int y = h - 1; y >= 0; --y) {
+        Bytes mask(mask_stride, 0);
+        for (int x = 0; x < w; ++x) {
+            if (rows[y][x] == '.')
+                mask[x / 8] |= 0x80 >> (x % 8);
+        }
+        out.insert(out.end(), mask.begin(), mask.end());
+    }
+    return out;
+}
+
+constexpr Rgb red { 0xFF, 0, 0 };
+constexpr Rgb white { 0xFF, 0xFF, 0xFF };
+constexpr Rgb blue { 0, 0, 0xFF };
+
+// A 4 x 4 picture: a red frame round a blue middle, its four corners left out.
+Rows const ring { ".##.", "#oo#", "#oo#", ".##." };
+std::vector<Rgb> const ring_palette { white, red, blue };
+
+FontLibrary& fonts()
+{
+    static FontLibrary library;
+    return library;
+}
+
+class PictureBytes {
+public:
+    void add(std::string name, Bytes bytes) { m_files[std::move(name)] = std::move(bytes); }
+    std::span<const unsigned char> operator()(std::string_view name)
+    {
+        ++m_lookups[std::string(name)];
+        auto it = m_files.find(std::string(name));
+        if (it == m_files.end())
+            return {};
+        return it->second;
+    }
+    int lookups(std::string const& name) const { return m_lookups.contains(name) ? m_lookups.at(name) : 0; }
+
+private:
+    std::map<std::string, Bytes> m_files;
+    std::map<std::string, int> m_lookups;
+};
+
+// ---- Decoding ----
+
+struct Rgba {
+    Rgb rgb;
+    std::uint8_t a;
+};
+
+Rgba rgba_at(SDL_Surface* surface, int x, int y)
+{
+    EXPECT_EQ(surface->format->format, SDL_PIXELFORMAT_RGBA32);
+    auto const* p = static_cast<Uint8 const*>(surface->pixels) + y * surface->pitch + x * 4;
+    return { { p[0], p[1], p[2] }, p[3] };
+}
+
+struct DecodeCase {
+    char const* name;
+    Bytes bytes;
+    bool corners_transparent;
+};
+
+class Decodes : public testing::TestWithParam<DecodeCase> { };
+
+TEST_P(Decodes, IntoRgbaWithTransparencyAsAlpha)
+{
+    auto const& sample = GetParam();
+    PictureBytes files;
+    files.add(sample.name, sample.bytes);
+    ImageLibrary images(std::ref(files));
+    SDL_Surface* surface = images.surface(sample.name);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    ASSERT_EQ(surface->w, 4);
+    ASSERT_EQ(surface->h, 4);
+    EXPECT_EQ(rgba_at(surface, 1, 0).rgb, red);
+    EXPECT_EQ(rgba_at(surface, 1, 0).a, 0xFF);
+    EXPECT_EQ(rgba_at(surface, 2, 2).rgb, blue);
+    EXPECT_EQ(rgba_at(surface, 0, 0).a, sample.corners_transparent ? 0 : 0xFF);
+    EXPECT_EQ(rgba_at(surface, 3, 3).a, sample.corners_transparent ? 0 : 0xFF);
+    EXPECT_EQ(images.opacity(sample.name), sample.corners_transparent ? sdl::Opacity::Translucent : sdl::Opacity::Opaque);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Decodes,
+    testing::Values(DecodeCase { "ring.bmp", bmp(ring, ring_palette), false },
+        DecodeCase { "ring.gif", gif(ring, ring_palette, 0), true },
+        DecodeCase { "opaque.gif", gif(ring, ring_palette, std::nullopt), false },
+        DecodeCase { "ring.ico", ico(ring, ring_palette), true }),
+    [](auto const& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '.', '_');
+        return name;
+    });
+
+// Only the transparent index goes: another palette entry of the very same colour stays visible.
+TEST(Decoding, GifTransparencyFollowsTheIndexNotTheColour)
+{
+    PictureBytes files;
+    files.add("twins.gif", gif({ ".#", "#." }, { white, white }, 0));
+    ImageLibrary images(std::ref(files));
+    SDL_Surface* surface = images.surface("twins.gif");
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(rgba_at(surface, 0, 0).a, 0);
+    EXPECT_EQ(rgba_at(surface, 1, 0).a, 0xFF);
+    EXPECT_EQ(rgba_at(surface, 1, 0).rgb, white);
+}
+
+TEST(Decoding, OnceEachAndNullForWhatIsMissingOrBroken)
+{
+    PictureBytes files;
+    files.add("ring.bmp", bmp(ring, ring_palette));
+    files.add("broken.gif", { 'G', 'I', 'F', '8', '9', 'a', 1, 2, 3 });
+    ImageLibrary images(std::ref(files));
+    SDL_Surface* first = images.surface("ring.bmp");
+    EXPECT_EQ(images.surface("ring.bmp"), first);
+    EXPECT_EQ(files.lookups("ring.bmp"), 1);
+    EXPECT_EQ(images.surface("missing.ico"), nullptr);
+    EXPECT_EQ(images.surface("broken.gif"), nullptr);
+    EXPECT_EQ(images.surface("broken.gif"), nullptr);
+    EXPECT_EQ(files.lookups("broken.gif"), 1);
+}
+
+// ---- Painting ----
+
+Font const tahoma { "Tahoma", 14.25, Weight::Regular }; // 19 px: a space is 6 px, a line 19 px
+
+constexpr Colour grey = 0x808080;
+constexpr Colour yellow = 0x00FFFF;
+constexpr Colour green = 0x008000;
+constexpr Colour black = 0x000000;
+constexpr Colour white_colour = 0xFFFFFF;
+
+LabelStyle opaque(Colour back, Colour fore = black)
+{
+    return { .font = tahoma, .fore = fore, .back = back, .back_style = BackStyle::Opaque };
+}
+
+LabelStyle transparent(Colour fore = black)
+{
+    return { .font = tahoma, .fore = fore, .back_style = BackStyle::Transparent };
+}
+
+// A 240 x 160 pixel form painted onto a surface of the window's own pixel format.
+class Render : public testing::Test {
+protected:
+    static constexpr int width = 240;
+    static constexpr int height = 160;
+
+    Render()
+        : form("Test", { 0, 0, to_twips(width), to_twips(height) }, clock, fonts())
+        , images(std::ref(files))
+        , painter(fonts(), images)
+    {
+        files.add("ring.gif", gif(ring, ring_palette, 0));
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+
+    ~Render() override
+    {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+
+    // Controls go on from the top of the stacking down; the last is a grey ground under all.
+    void add_ground() { form.add<Label>("Ground", Rect { 0, 0, to_twips(width), to_twips(height) }, opaque(grey), ""); }
+
+    void paint()
+    {
+        painter.paint(form, renderer);
+        SDL_RenderPresent(renderer);
+    }
+
+    Rgb at(int x, int y) const
+    {
+        auto const* row = static_cast<Uint8 const*>(surface->pixels) + y * surface->pitch;
+        Uint32 pixel = reinterpret_cast<Uint32 const*>(row)[x];
+        Rgb c;
+        SDL_GetRGB(pixel, surface->format, &c.r, &c.g, &c.b);
+        return c;
+    }
+
+    // Ink: a pixel whose colour is far from the ground the text is drawn on.
+    bool is_ink(int x, int y, Rgb ground) const
+    {
+        Rgb c = at(x, y);
+        return std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > 3 * 96;
+    }
+
+    struct Extent {
+        int left { -1 };
+        int right { -1 }; // inclusive
+        int top { -1 };
+        int bottom { -1 }; // inclusive
+    };
+
+    // Where the ink lies within a pixel rectangle.
+    Extent ink_in(SDL_Rect area, Rgb ground) const
+    {
+        Extent e;
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                if (!is_ink(x, y, ground))
+                    continue;
+                if (e.left < 0 || x < e.left)
+                    e.left = x;
+                e.right = std::max(e.right, x);
+                if (e.top < 0)
+                    e.top = y;
+                e.bottom = y;
+            }
+        }
+        return e;
+    }
+
+    Clock clock;
+    Form form;
+    PictureBytes files;
+    ImageLibrary images;
+    Painter painter;
+    SDL_Surface* surface { nullptr };
+    SDL_Renderer* renderer { nullptr };
+};
+
+TEST_F(Render, OpaqueLabelFillsItsRectangleWithItsBackColour)
+{
+    form.add<Label>("Panel", Rect { 300, 450, 900, 600 }, opaque(yellow), ""); // 20, 30, 60 x 40 px
+    add_ground();
+    paint();
+    EXPECT_EQ(at(20, 30), rgb_of(yellow));
+    EXPECT_EQ(at(79, 69), rgb_of(yellow));
+    EXPECT_EQ(at(19, 30), rgb_of(grey));
+    EXPECT_EQ(at(80, 50), rgb_of(grey));
+    EXPECT_EQ(at(50, 70), rgb_of(grey));
+}
+
+TEST_F(Render, TransparentLabelShowsWhatLiesBeneath)
+{
+    form.add<Label>("Glass", Rect { 0, 0, 1500, 1500 }, transparent(white_colour), "Hola");
+    form.add<Label>("Panel", Rect { 0, 0, 3000, 1500 }, opaque(green), "");
+    add_ground();
+    paint();
+    EXPECT_EQ(at(80, 60), rgb_of(green));
+    EXPECT_NE(ink_in({ 0, 0, 100, 20 }, rgb_of(green)).left, -1) << "its caption is drawn";
+}
+
+TEST_F(Render, UpperControlIsDrawnOverLowerAndHiddenOnesNotAtAll)
+{
+    form.add<Label>("Hidden", Rect { 0, 0, 3600, 2400 }, opaque(white_colour), "").hide();
+    form.add<Label>("Upper", Rect { 300, 300, 600, 600 }, opaque(yellow), "");
+    form.add<Label>("Lower", Rect { 600, 600, 600, 600 }, opaque(green), "");
+    add_ground();
+    paint();
+    EXPECT_EQ(at(25, 25), rgb_of(yellow)) << "where only the upper lies";
+    EXPECT_EQ(at(50, 50), rgb_of(yellow)) << "where both lie";
+    EXPECT_EQ(at(70, 70), rgb_of(green)) << "where only the lower lies";
+    EXPECT_EQ(at(200, 140), rgb_of(grey)) << "the hidden cover is not drawn";
+}
+
+// Runs of spaces place words: each space takes its 6 px, leading ones too.
+TEST_F(Render, WrappedTextStartsWhereItsSpacesPutIt)
+{
+    struct Case {
+        char const* caption;
+        int shift_px;
+    };
+    auto first_ink = [&](char const* caption) {
+        Form one("Test", form.rect(), clock, fonts());
+        one.add<Label>("Text", Rect { 150, 150, 3000, 600 }, opaque(white_colour), caption);
+        painter.paint(one, renderer);
+        return ink_in({ 0, 0, width, height }, rgb_of(white_colour)).left;
+    };
+    int const reference = first_ink("Hola");
+    ASSERT_NE(reference, -1);
+    for (auto [caption, shift] : { Case { "  Hola", 12 }, Case { "      Hola", 36 } })
+        EXPECT_EQ(first_ink(caption) - reference, shift) << '"' << caption << '"';
+}
+
+// Spaces that do not fit on a line carry over and indent the next one.
+TEST_F(Render, SpacesCarriedOverIndentTheNextLine)
+{
+    // 120 px wide: "Hola" and as many spaces as fit fill the first line; three more carry over.
+    int const line = fonts().line_height_px(tahoma);
+    int const first_line_spaces = (120 - fonts().width_px(tahoma, "Hola")) / 6;
+    std::string caption = "Hola" + std::string(first_line_spaces + 3, ' ') + "Hola";
+    form.add<Label>("Text", Rect { 0, 0, 1800, 1500 }, opaque(white_colour), caption);
+    form.add<Label>("Reference", Rect { 0, 1500, 1800, 900 }, opaque(white_colour), "Hola");
+    paint();
+    Extent second = ink_in({ 0, line, 120, line }, rgb_of(white_colour));
+    Extent reference = ink_in({ 0, 100, 120, 60 }, rgb_of(white_colour));
+    ASSERT_NE(second.left, -1) << "the second word is on the second line";
+    EXPECT_EQ(second.left - reference.left, 3 * 6);
+}
+
+TEST_F(Render, CentredTextIsCentredOnEachLine)
+{
+    // 200 px wide at x 20: the middle is at x 120.
+    form.add<Label>("Text", Rect { 300, 150, 3000, 1200 }, LabelStyle { .font = tahoma, .back = white_colour, .alignment = Alignment::Centre }, "Reglas del juego");
+    paint();
+    Extent ink = ink_in({ 20, 10, 200, 80 }, rgb_of(white_colour));
+    ASSERT_NE(ink.left, -1);
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 120, 2);
+    EXPECT_NEAR(ink.right - ink.left + 1, fonts().width_px(tahoma, "Reglas del juego"), 3);
+}
+
+TEST_F(Render, AutoSizedCentredLabelKeepsItsMiddle)
+{
+    form.add<Label>("Item", Rect { 300, 150, 3000, 300 },
+        LabelStyle { .font = tahoma, .back = yellow, .alignment = Alignment::Centre, .auto_size = AutoSize::On }, "Jugar");
+    add_ground();
+    paint();
+    int const text = fonts().width_px(tahoma, "Jugar");
+    int const left = 120 - text / 2;
+    EXPECT_EQ(at(left + 1, 12), rgb_of(yellow));
+    EXPECT_EQ(at(left - 2, 12), rgb_of(grey)) << "the back covers the caption's width only";
+    EXPECT_EQ(at(left + text + 2, 12), rgb_of(grey));
+}
+
+// A label two and a half lines high: its third line is cut at the bottom, its fourth not drawn.
+TEST_F(Render, TextIsClippedToTheLabel)
+{
+    int const line = fonts().line_height_px(tahoma);
+    double const label_height = to_twips(line * 5 / 2);
+    form.add<Label>("Text", Rect { 0, 0, 600, label_height }, transparent(), "Uno Dos Tres Mil"); // a word a line
+    form.add<Label>("Sheet", Rect { 0, 0, 3600, 2400 }, opaque(white_colour), "");
+    paint();
+    int const bottom = to_pixels(label_height);
+    Extent ink = ink_in({ 0, 0, width, height }, rgb_of(white_colour));
+    ASSERT_NE(ink.top, -1);
+    EXPECT_GE(ink.bottom, 2 * line) << "the third line is drawn in part";
+    EXPECT_LT(ink.bottom, bottom) << "nothing below the label";
+}
+
+TEST_F(Render, PictureAtItsPlaceWithTransparentPixelsShowingTheGround)
+{
+    form.add<Picture>("Ring", Rect { 150, 300, 60, 60 }, "ring.gif"); // 10, 20
+    add_ground();
+    paint();
+    EXPECT_EQ(at(10, 20), rgb_of(grey)) << "transparent corner";
+    EXPECT_EQ(at(11, 20), red);
+    EXPECT_EQ(at(11, 21), blue);
+    EXPECT_EQ(at(13, 23), rgb_of(grey));
+    EXPECT_EQ(at(14, 21), rgb_of(grey)) << "drawn at its own size";
+}
+
+TEST_F(Render, SingleBorderDrawsAThinDarkLineInsideThePicture)
+{
+    files.add("blue.bmp", bmp(Rows(8, "oooooooo"), ring_palette));
+    auto& framed = form.add<Picture>("Framed", Rect { 150, 150, 120, 120 }, "blue.bmp"); // 10, 10, 8 x 8
+    form.add<Picture>("Plain", Rect { 450, 150, 120, 120 }, "blue.bmp");                // 30, 10
+    framed.set_border_style(BorderStyle::Single);
+    add_ground();
+    paint();
+    for (auto [x, y] : { std::pair { 10, 10 }, { 17, 13 }, { 13, 17 }, { 10, 14 } })
+        EXPECT_EQ(at(x, y), Rgb {}) << x << ", " << y;
+    EXPECT_EQ(at(11, 11), blue) << "one pixel thin";
+    EXPECT_EQ(at(9, 10), rgb_of(grey)) << "inside the picture's square";
+    EXPECT_EQ(at(30, 10), blue) << "border style 0 draws none";
+}
+
+TEST_F(Render, ShapeIsARoundedRectangleWithFillAndBorder)
+{
+    form.add<Shape>("Button", Rect { 150, 150, 1800, 900 }, yellow, green); // 10, 10, 120 x 60; corners of 10
+    add_ground();
+    paint();
+    EXPECT_EQ(at(70, 40), rgb_of(yellow));
+    EXPECT_EQ(at(70, 10), rgb_of(green)) << "top edge";
+    EXPECT_EQ(at(10, 40), rgb_of(green)) << "left edge";
+    EXPECT_EQ(at(10, 10), rgb_of(grey)) << "rounded corner";
+    EXPECT_EQ(at(129, 69), rgb_of(grey)) << "rounded corner";
+}
+
+TEST_F(Render, TooltipStandsBelowRightOfThePointerInsideTheWindow)
+{
+    struct Case {
+        Point pointer;
+        char const* where;
+    };
+    constexpr Rgb pale { 0xFF, 0xFF, 0xE1 };
+    auto& tipped = form.add<Label>("Tipped", Rect { 300, 300, 3300, 2100 }, opaque(grey), "");
+    tipped.set_tooltip("Haz Click");
+    add_ground();
+    for (auto [pointer, where] : { Case { { 600, 600 }, "in the open" }, Case { { 3500, 2300 }, "at the corner" } }) {
+        SCOPED_TRACE(where);
+        form.mouse_move({ 0, 0 });
+        form.mouse_move(pointer);
+        paint();
+        EXPECT_EQ(ink_in({ 0, 0, width, height }, rgb_of(grey)).left, -1) << "not before the pointer rests";
+
+        clock.advance(Form::tooltip_delay);
+        ASSERT_TRUE(form.tooltip());
+        paint();
+        Extent box { width, -1, height, -1 };
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (at(x, y) == pale) {
+                    box = { std::min(box.left, x), std::max(box.right, x), std::min(box.top, y), std::max(box.bottom, y) };
+                }
+            }
+        }
+        ASSERT_GE(box.right, 0) << "a pale box";
+        int const px = to_pixels(pointer.x);
+        int const py = to_pixels(pointer.y);
+        if (px < width / 2) {
+            EXPECT_GT(box.left, px);
+            EXPECT_GT(box.top, py);
+        }
+        EXPECT_GE(box.left, 1);
+        EXPECT_LE(box.right, width - 2);
+        EXPECT_LE(box.bottom, height - 2);
+        EXPECT_EQ(at(box.right + 1, (box.top + box.bottom) / 2), Rgb {}) << "a dark border";
+        EXPECT_EQ(at((box.left + box.right) / 2, box.bottom + 1), Rgb {}) << "a dark border";
+        EXPECT_NE(ink_in({ box.left, box.top, box.right - box.left + 1, box.bottom - box.top + 1 }, pale).left, -1)
+            << "its text";
+    }
+}
+
+// Painting reads the form; a repaint of the same form gives the same picture.
+TEST_F(Render, RepaintingAnUnchangedFormGivesTheSamePixels)
+{
+    form.add<Label>("Text", Rect { 150, 150, 3000, 1200 }, opaque(white_colour), "Uno   Dos Tres");
+    form.add<Picture>("Ring", Rect { 150, 1500, 60, 60 }, "ring.gif");
+    add_ground();
+    paint();
+    std::vector<Rgb> first;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            first.push_back(at(x, y));
+    bool const dirty = form.is_dirty();
+    paint();
+    std::size_t i = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            ASSERT_EQ(at(x, y), first[i++]) << x << ", " << y;
+    EXPECT_EQ(form.is_dirty(), dirty);
+}
+
+}
