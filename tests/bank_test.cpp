@@ -1,7 +1,12 @@
 // Checks the penalty-question bank: its fixed entries, the shape of its texts and the row layouts.
 #include "quiz/bank.h"
+#include "toolkit/geometry.h"
+#include "toolkit/sdl/fonts.h"
+#include "toolkit/wrap.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <algorithm>
 #include <map>
@@ -372,6 +377,26 @@ TEST(QuestionBank, HowTextsBeginAndEnd) {
         }
     }
     EXPECT_EQ(answers_trailing_off, 1);
+}
+
+// Measured with the real Tahoma 12 (16 px): the question label is 6495 twips (433 px) wide and holds
+// three lines; an answer label centred in the light panel stays inside it up to 6585 twips.
+TEST(QuestionBank, EveryTextFitsThePanelInTahoma) {
+    toolkit::sdl::FontLibrary fonts;
+    const toolkit::Font tahoma{"Tahoma", 12, toolkit::Weight::Regular};
+    ASSERT_EQ(std::filesystem::path(fonts.file_for(tahoma)).filename(), "tahoma.ttf")
+        << "the widths below hold for Tahoma itself";
+    const int question_width_px = 6495 / toolkit::twips_per_pixel;
+    const auto measure = [&](std::string_view text) { return fonts.width_px(tahoma, text); };
+    for (int n : all_numbers()) {
+        const Entry& e = quiz::entry(n);
+        EXPECT_LE(toolkit::wrap_text(e.question, question_width_px, measure).size(), 3u)
+            << "entry " << n << " \"" << e.question << '"';
+        for (auto a : answers(e))
+            EXPECT_LE(toolkit::to_twips(fonts.width_px(tahoma, a)), 6585) << "entry " << n << " \"" << a << '"';
+    }
+    EXPECT_EQ(toolkit::wrap_text(quiz::entry(40).question, question_width_px, measure).size(), 3u)
+        << "the longest question fills the label";
 }
 
 }  // namespace
