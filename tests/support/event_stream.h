@@ -344,8 +344,13 @@ private:
         m_checker = std::make_unique<InvariantChecker>(m_harness->form());
         m_harness->clock.set_after_tick([this] {
             ++m_ticks;
-            if (m_checks == Checks::EveryTick && !m_tick_failure)
+            // Every change of a control marks the form for painting, and nothing paints here:
+            // a tick that left the form clean changed nothing the rules look at.
+            toolkit::Form& form = m_harness->form();
+            if (m_checks == Checks::EveryTick && !m_tick_failure && form.is_dirty()) {
                 m_tick_failure = m_checker->check(Cause::Tick);
+                form.mark_painted();
+            }
         });
     }
 
@@ -376,7 +381,9 @@ private:
                 break;
             }
             }
-            return m_checker->check(cause);
+            auto broken = m_checker->check(cause);
+            m_harness->form().mark_painted();
+            return broken;
         } catch (std::exception const& error) {
             return std::string("a handler threw: ") + error.what();
         }
