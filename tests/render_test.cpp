@@ -462,6 +462,40 @@ TEST_F(Render, SpacesCarriedOverIndentTheNextLine)
     EXPECT_EQ(second.left - reference.left, 3 * 6);
 }
 
+// SDL_ttf widens its picture for a glyph that reaches left of the pen or above the ascent;
+// the text must still stand on the same pen start and baseline as its plain neighbours.
+TEST_F(Render, GlyphsReachingOutsideTheirBoxKeepTheTextInPlace)
+{
+    struct Case {
+        Font font;
+        char const* plain;
+        char const* reaching;
+        int expected_shift; // of the last glyph's ink, in pixels
+    };
+    Font const comic { "Comic Sans MS", 27.75, Weight::Regular };
+    int j_advance = 0;
+    TTF_GlyphMetrics32(fonts().face(comic), 'j', nullptr, nullptr, nullptr, nullptr, &j_advance);
+    for (auto const& [font, plain, reaching, shift] : { Case { tahoma, "Ella", "\u00C9lla", 0 }, Case { comic, "I", "jI", j_advance } }) {
+        SCOPED_TRACE(reaching);
+        auto ink_of = [&](char const* caption) {
+            Form one("Test", form.rect(), clock, fonts());
+            one.add<Label>("Text", Rect { 300, 300, 3000, 1500 }, LabelStyle { .font = font, .back = white_colour }, caption);
+            painter.paint(one, renderer);
+            return ink_in({ 0, 0, width, height }, rgb_of(white_colour));
+        };
+        // The last glyph of each, found by its right edge.
+        auto last_glyph = [&](char const* caption) {
+            Extent whole = ink_of(caption);
+            return ink_in({ whole.right - 2, 0, 3, height }, rgb_of(white_colour));
+        };
+        Extent a = last_glyph(plain);
+        Extent b = last_glyph(reaching);
+        ASSERT_NE(a.right, -1);
+        EXPECT_EQ(b.bottom, a.bottom) << "the same baseline";
+        EXPECT_EQ(b.right - a.right, shift) << "the pen starts at the label's left";
+    }
+}
+
 TEST_F(Render, CentredTextIsCentredOnEachLine)
 {
     // 200 px wide at x 20: the middle is at x 120.

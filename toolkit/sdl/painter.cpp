@@ -65,6 +65,37 @@ void fill_rounded_rect(SDL_Renderer* renderer, SDL_Rect const& rect, int radius)
     }
 }
 
+// The next code point of UTF-8 text; a broken sequence reads as its lead byte.
+char32_t next_code_point(std::string_view text, std::size_t& i)
+{
+    auto const lead = static_cast<unsigned char>(text[i++]);
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t code = extra ? lead & (0x3F >> extra) : lead;
+    for (; extra > 0 && i < text.size(); --extra)
+        code = code << 6 | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    return code;
+}
+
+// The pen's start within the picture SDL_ttf renders for the text: its first glyph may reach
+// left of the pen, and accented capitals above the ascent, and the picture grows to hold them.
+SDL_Point text_origin(TTF_Font* face, std::string_view text)
+{
+    SDL_Point origin { 0, 0 };
+    int const ascent = TTF_FontAscent(face);
+    int pen = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char32_t code = next_code_point(text, i);
+        int min_x = 0, max_x = 0, min_y = 0, max_y = 0, advance = 0;
+        if (TTF_GlyphMetrics32(face, code, &min_x, &max_x, &min_y, &max_y, &advance) != 0)
+            continue;
+        origin.x = std::max(origin.x, -(pen + min_x));
+        origin.y = std::max(origin.y, max_y - ascent);
+        pen += advance;
+    }
+    return origin;
+}
+
 }
 
 std::size_t Painter::TextKeyHash::operator()(TextKey const& key) const
@@ -258,6 +289,9 @@ Painter::Texture const* Painter::text_texture(TTF_Font* face, Colour colour, std
         made.texture = SDL_CreateTextureFromSurface(m_renderer, rendered);
         made.width = rendered->w;
         made.height = rendered->h;
+        SDL_Point origin = text_origin(face, key.text);
+        made.origin_x = origin.x;
+        made.origin_y = origin.y;
         SDL_FreeSurface(rendered);
         if (made.texture)
             SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
@@ -272,7 +306,7 @@ void Painter::draw_text(TTF_Font* face, Colour colour, std::string_view text, in
     Texture const* texture = text_texture(face, colour, text);
     if (!texture || !texture->texture)
         return;
-    SDL_Rect const target { x, y, texture->width, texture->height };
+    SDL_Rect const target { x - texture->origin_x, y - texture->origin_y, texture->width, texture->height };
     SDL_RenderCopy(m_renderer, texture->texture, nullptr, &target);
 }
 

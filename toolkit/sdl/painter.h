@@ -50,6 +50,10 @@ private:
         SDL_Texture* texture { nullptr };
         int width { 0 };
         int height { 0 };
+        // Where the text's pen starts inside the texture: SDL_ttf widens the picture leftwards
+        // and upwards for glyphs that reach past the pen's start or above the face's ascent.
+        int origin_x { 0 };
+        int origin_y { 0 };
         std::uint64_t last_used { 0 };
     };
 
