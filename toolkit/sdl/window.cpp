@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace toolkit::sdl {
@@ -224,6 +225,11 @@ int run_window(Form& form, FontLibrary& fonts, ImageLibrary& images, WindowSetti
     // The software renderer on the window surface needs no OpenGL; without this hint SDL loads
     // it anyway for the window surface, with its threads and its memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Only drivers that put a window on someone's screen: left alone, SDL falls back to its
+    // offscreen driver and the game would run unseen. Wayland is tried only where a session
+    // could exist, since its library prints a line of its own when there is none. An
+    // SDL_VIDEODRIVER set in the environment still wins over this hint.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") || std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "%s: cannot open a window: no display (%s)\n", settings.program.c_str(), SDL_GetError());
         return 1;
