@@ -60,6 +60,11 @@ TEST(RandomPlay, KeepsTheRulesOfTheGameOverWholeGames)
         total += play.progress();
         runs += play.program_runs();
     }
+    // Without these the stream would only prove the title screen and the first picks.
+    EXPECT_GE(total.end_screens, 1u) << "no game was won";
+    EXPECT_GE(total.game_overs, 1u) << "no game was lost";
+    EXPECT_GE(total.new_games, 1u) << "no new game was started from an end screen";
+    EXPECT_GE(total.candy_counts, 1u) << "no candy count was ever written";
     RecordProperty("program_runs", std::to_string(runs));
     RecordProperty("pairs_matched", std::to_string(total.pairs_matched));
     RecordProperty("end_screens", std::to_string(total.end_screens));

@@ -198,7 +198,13 @@ private:
         }
     }
 
-    Event click(toolkit::Point at) { return { EventKind::Click, at }; }
+    // A tile's centre can lie under a menu item that quits, so the point itself decides.
+    Event click(toolkit::Point at)
+    {
+        if (m_quitting == Quitting::Avoided && is_quit_item(m_form->control_at(at)))
+            at = anywhere(*m_form);
+        return { EventKind::Click, at };
+    }
 
     toolkit::Point anywhere(toolkit::Form& form)
     {
