@@ -4,6 +4,7 @@
 #include "game/board.h"
 #include "support/game_harness.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,10 +40,13 @@ inline void match_every_pair(GameHarness& h)
 
 // Two tiles of different pairs bring up the question panel; a wrong answer then costs 3 candies.
 // R1 always holds the right answer. Uno and Cuatro stand clear of every panel.
+// The first draw comes 5 ms after start, so a miss sooner than that shows an empty panel.
 inline void miss_and_answer_wrong(GameHarness& h)
 {
     h.click("Uno");
     h.click("Cuatro");
+    ASSERT_TRUE(h.shown("R2"));
+    ASSERT_FALSE(h.caption("R2").empty()) << "no question drawn yet";
     h.click("R2");
 }
 
@@ -51,6 +55,18 @@ inline void lose_candies_once(GameHarness& h)
 {
     miss_and_answer_wrong(h);
     h.advance(wrong_answer_sequence_ms + game_over_check_ms);
+}
+
+// Steps the clock a millisecond at a time until the condition holds (at most the limit); the
+// milliseconds it took.
+inline toolkit::Millis advance_until(GameHarness& h, std::function<bool()> const& condition, toolkit::Millis limit = 60000)
+{
+    toolkit::Millis elapsed = 0;
+    while (!condition() && elapsed < limit) {
+        h.advance(1);
+        ++elapsed;
+    }
+    return elapsed;
 }
 
 // Setup only: the board as a match of the pair leaves it.
