@@ -226,10 +226,15 @@ void Painter::paint_picture(Picture const& picture)
     if (it == m_pictures.end()) {
         SDL_Texture* texture = nullptr;
         if (SDL_Surface* surface = m_images.surface(picture.image())) {
-            texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-            // Opaque pictures (the background) are copied, not blended: much the cheaper.
+            // Textures in the window surface's own layout (32-bit xRGB) copy and blend along
+            // SDL's fast paths; opaque pictures (the background) are copied, not blended.
+            bool const opaque = m_images.opacity(picture.image()) == Opacity::Opaque;
+            if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 0)) {
+                texture = SDL_CreateTextureFromSurface(m_renderer, converted);
+                SDL_FreeSurface(converted);
+            }
             if (texture)
-                SDL_SetTextureBlendMode(texture, m_images.opacity(picture.image()) == Opacity::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
         it = m_pictures.emplace(picture.image(), texture).first;
     }
