@@ -265,19 +265,18 @@ private:
         return m_shown[m_choices.below(static_cast<std::uint32_t>(m_shown.size()))]->bounds().centre();
     }
 
-    // From 1 ms to 10 s, evenly over the orders of magnitude.
+    // From 1 ms to 10 s, mostly shorter than a sequence, so that picks, answers and new games
+    // fall between the ticks of sequences still running.
     toolkit::Millis wait_ms()
     {
-        switch (m_choices.below(4)) {
-        case 0:
+        std::uint32_t magnitude = m_choices.below(8);
+        if (magnitude < 2)
             return 1 + m_choices.below(9);
-        case 1:
+        if (magnitude < 5)
             return 10 + m_choices.below(90);
-        case 2:
+        if (magnitude < 7)
             return 100 + m_choices.below(900);
-        default:
-            return 1000 + m_choices.below(9001);
-        }
+        return 1000 + m_choices.below(9001);
     }
 
     Choices& m_choices;
