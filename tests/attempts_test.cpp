@@ -1,4 +1,5 @@
 // Picks, the match test and the countdown, driven by clicks on the virtual clock.
+#include "support/board_play.h"
 #include "support/game_harness.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +33,23 @@ void expect_question_call(GameHarness& h)
     EXPECT_EQ(h.caption("Contadortimer4"), "15");
 }
 
-// The question panel covers the middle of the board; Tapon covers the rest. Until the pause
-// menu's "Continuar jugando" exists to lower Tapon, the test lowers it through the form, as
-// that item will, leaving the miss unanswered.
-void uncover_board_without_answer(GameHarness& h) { h.form().control("Tapon").hide(); }
+// A match run whose end shows Pimbal again while the question that follows waits for its answer.
+void start_match_run(GameHarness& h)
+{
+    h.click("Cuarenta");
+    h.click("CuarentaA");
+}
+
+// The board comes back without an answer as a child gets it back: once a run's end has shown
+// Pimbal, its pause menu and "Continuar jugando", which lowers Tapon and leaves the question up.
+void uncover_board_without_answer(GameHarness& h)
+{
+    ASSERT_LT(testing_support::advance_until(h, [&] { return h.shown("Pimbal"); }, 2000), 2000);
+    h.click("Pimbal");
+    h.click("Pimbal4");
+    ASSERT_FALSE(h.shown("Tapon"));
+    ASSERT_TRUE(h.shown("Pregunta"));
+}
 
 class Attempts : public testing::Test {
 protected:
@@ -158,6 +172,7 @@ TEST_F(Attempts, CountdownRunsNineSecondsAndTimesOut)
 
 TEST_F(Attempts, PicksWhileAMissWaitsCountOnWithoutAMatchTest)
 {
+    start_match_run(h);
     h.click("Uno");
     h.click("Cinco");
     ASSERT_TRUE(h.shown("fallo"));
@@ -193,6 +208,7 @@ TEST_F(Attempts, PicksWhileAMissWaitsCountOnWithoutAMatchTest)
 TEST_F(Attempts, AnAnswerLeavesARunningCountdownAndTheNextPickGoesOnFromIt)
 {
     h.advance(1000);
+    start_match_run(h);
     h.click("Uno");
     h.click("Cinco");
     uncover_board_without_answer(h);
@@ -217,6 +233,7 @@ TEST_F(Attempts, AnAnswerLeavesARunningCountdownAndTheNextPickGoesOnFromIt)
 
 TEST_F(Attempts, AfterAnUnansweredTimeoutTheNextPickTestsTheTimedOutTile)
 {
+    start_match_run(h);
     h.click("Cuatro");
     h.advance(9000);
     ASSERT_TRUE(h.shown("Tiempo"));
