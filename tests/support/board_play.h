@@ -69,6 +69,28 @@ inline toolkit::Millis advance_until(GameHarness& h, std::function<bool()> const
     return elapsed;
 }
 
+inline void wait_for_end_screen(GameHarness& h)
+{
+    advance_until(h, [&] { return h.shown("Labeljugar"); });
+}
+
+// A whole game won: from the title through every pair to the end screen.
+inline void play_to_the_end_screen(GameHarness& h)
+{
+    h.start_board();
+    match_every_pair(h);
+    wait_for_end_screen(h);
+}
+
+// A game lost at its first wrong answer: setup writes the candies lost so far, so the answer ends it.
+inline void play_to_the_game_over_screen(GameHarness& h)
+{
+    h.start_board();
+    h.advance(1000);
+    h.label("Caramelosfallo").set_number(48);
+    lose_candies_once(h);
+}
+
 // Setup only: the board as a match of the pair leaves it.
 inline void hide_pair(GameHarness& h, game::Pair const& pair)
 {
