@@ -31,11 +31,12 @@ constexpr std::array<std::string_view, 19> arrow_rows {
     "       XX",
 };
 
-// The question mark, in strokes two pixels thick; it gets a light rim so it reads on dark ground.
-constexpr std::array<std::string_view, 11> question_rows {
+// The question mark, in strokes two pixels thick, '.' its light hollow; it gets a light rim
+// so it reads on dark ground.
+constexpr std::array<std::string_view, 10> question_rows {
     " XXXXX",
-    "XX   XX",
-    "XX   XX",
+    "XX...XX",
+    "XX...XX",
     "     XX",
     "    XX",
     "   XX",
@@ -102,8 +103,9 @@ SDL_Surface* create_help_cursor_surface()
     }
     for (int y = 0; y < int(question_rows.size()); ++y) {
         for (int x = 0; x < int(question_rows[y].size()); ++x) {
-            if (question_rows[y][x] == 'X')
-                put(surface, question_left + x, question_top + y, dark);
+            char c = question_rows[y][x];
+            if (c != ' ')
+                put(surface, question_left + x, question_top + y, c == 'X' ? dark : light);
         }
     }
     return surface;
