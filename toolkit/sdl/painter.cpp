@@ -29,9 +29,9 @@ constexpr int tooltip_offset_y = 20;
 constexpr int tooltip_padding_x = 3;
 constexpr int tooltip_padding_y = 1;
 
-// Text textures not used by the latest paint are let go once there are more than this many, so
+// Text blocks not used by the latest paint are let go once there are more than this many, so
 // captions that change all the time (counts, messages) do not pile up.
-constexpr std::size_t text_cache_limit = 1024;
+constexpr std::size_t text_cache_limit = 256;
 
 // Edges round to the nearest pixel each, so neighbouring controls meet without gaps.
 SDL_Rect pixel_rect(Rect const& twips)
@@ -98,11 +98,14 @@ SDL_Point text_origin(TTF_Font* face, std::string_view text)
 
 }
 
-std::size_t Painter::TextKeyHash::operator()(TextKey const& key) const
+std::size_t Painter::TextBlockKeyHash::operator()(TextBlockKey const& key) const
 {
-    std::size_t hash = std::hash<std::string> {}(key.text);
-    hash ^= std::hash<void*> {}(key.face) + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
-    hash ^= std::hash<Colour> {}(key.colour) + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+    std::size_t hash = std::hash<std::string> {}(key.caption);
+    auto mix = [&](std::size_t value) { hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2); };
+    mix(std::hash<void*> {}(key.face));
+    mix(key.fore);
+    mix(key.back ? *key.back + 1 : 0);
+    mix(std::size_t(key.width) << 20 ^ std::size_t(key.height) << 4 ^ std::size_t(key.alignment) << 1 ^ std::size_t(key.auto_size));
     return hash;
 }
 
@@ -155,7 +158,7 @@ void Painter::paint(Form const& form, SDL_Renderer* renderer)
             continue;
         switch (control->kind()) {
         case ControlKind::Label:
-            paint_label(static_cast<Label const&>(*control), window);
+            paint_label(static_cast<Label const&>(*control));
             break;
         case ControlKind::Picture:
             paint_picture(static_cast<Picture const&>(*control));
@@ -174,49 +177,33 @@ void Painter::paint(Form const& form, SDL_Renderer* renderer)
     forget_unused_text();
 }
 
-void Painter::paint_label(Label const& label, Rect const& window)
+void Painter::paint_label(Label const& label)
 {
     SDL_Rect const place = pixel_rect(label.bounds());
-    if (label.style().back_style == BackStyle::Opaque) {
-        set_draw_colour(m_renderer, label.back_colour());
-        SDL_RenderFillRect(m_renderer, &place);
-    }
-    if (label.caption().empty())
-        return;
+    bool const opaque = label.style().back_style == BackStyle::Opaque;
     Font const& font = label.font();
-    TTF_Font* face = m_fonts.face(font);
-    if (!face)
+    TTF_Font* face = label.caption().empty() ? nullptr : m_fonts.face(font);
+    if (!face) {
+        if (opaque) {
+            set_draw_colour(m_renderer, label.back_colour());
+            SDL_RenderFillRect(m_renderer, &place);
+        }
         return;
-    int const line_height = m_fonts.line_height_px(font);
-    bool const auto_sized = label.style().auto_size == AutoSize::On;
+    }
 
     // An auto-sized label is as tall as its line, whatever height it was stored with.
-    SDL_Rect clip = place;
-    if (auto_sized)
-        clip.h = std::max(clip.h, line_height);
-    SDL_Rect const window_px = pixel_rect(window);
-    if (!SDL_IntersectRect(&clip, &window_px, &clip))
-        return;
-    SDL_RenderSetClipRect(m_renderer, &clip);
-
-    if (auto_sized) {
-        draw_text(face, label.fore_colour(), label.caption(), place.x, place.y);
-    } else {
-        auto measure = [&](std::string_view text) { return m_fonts.width_px(font, text); };
-        auto lines = wrap_text(label.caption(), place.w, measure);
-        int y = place.y;
-        for (auto const& line : lines) {
-            if (y >= clip.y + clip.h)
-                break;
-            int x = place.x;
-            if (label.style().alignment == Alignment::Centre)
-                x += (place.w - line.width) / 2;
-            for (auto const& word : line.words)
-                draw_text(face, label.fore_colour(), word.text, x + word.x, y);
-            y += line_height;
+    TextBlockKey key { face, label.fore_colour(), {}, label.style().alignment, label.style().auto_size, place.w, place.h, label.caption() };
+    if (key.auto_size == AutoSize::On)
+        key.height = std::max(place.h, m_fonts.line_height_px(font));
+    if (opaque) {
+        if (key.height == place.h) {
+            key.back = label.back_colour();
+        } else {
+            set_draw_colour(m_renderer, label.back_colour());
+            SDL_RenderFillRect(m_renderer, &place);
         }
     }
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    draw_text_block(std::move(key), font, place.x, place.y);
 }
 
 void Painter::paint_picture(Picture const& picture)
@@ -276,43 +263,75 @@ void Painter::paint_tooltip(Tooltip const& tooltip, int window_width, int window
     SDL_RenderFillRect(m_renderer, &box);
     set_draw_colour(m_renderer, tooltip_border);
     SDL_RenderDrawRect(m_renderer, &box);
-    if (face)
-        draw_text(face, tooltip_text, tooltip.text, box.x + 1 + tooltip_padding_x, box.y + 1 + tooltip_padding_y);
+    if (face) {
+        draw_text_block({ face, tooltip_text, {}, Alignment::Left, AutoSize::On, text_width, text_height, tooltip.text },
+            tooltip_font, box.x + 1 + tooltip_padding_x, box.y + 1 + tooltip_padding_y);
+    }
 }
 
-Painter::Texture const* Painter::text_texture(TTF_Font* face, Colour colour, std::string_view text)
+SDL_Texture* Painter::compose(TextBlockKey const& key, Font const& font)
 {
-    TextKey key { face, colour, std::string(text) };
-    if (auto it = m_text.find(key); it != m_text.end()) {
-        it->second.last_used = m_paints;
-        return &it->second;
-    }
-    Texture made;
-    made.last_used = m_paints;
-    SDL_Color const ink { red_of(colour), green_of(colour), blue_of(colour), 0xFF };
-    if (SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, key.text.c_str(), ink)) {
-        made.texture = SDL_CreateTextureFromSurface(m_renderer, rendered);
-        made.width = rendered->w;
-        made.height = rendered->h;
-        SDL_Point origin = text_origin(face, key.text);
-        made.origin_x = origin.x;
-        made.origin_y = origin.y;
+    if (key.width <= 0 || key.height <= 0)
+        return nullptr;
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, key.back ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888);
+    if (!block)
+        return nullptr;
+    // A transparent block starts as the ink's colour at no coverage, so that blending each word
+    // onto it leaves the ink's colour with the words' coverage as alpha.
+    Colour const ground = key.back.value_or(key.fore);
+    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, red_of(ground), green_of(ground), blue_of(ground), key.back ? 0xFF : 0));
+
+    SDL_Color const ink { red_of(key.fore), green_of(key.fore), blue_of(key.fore), 0xFF };
+    auto place_text = [&](std::string_view text, int x, int y) {
+        if (text.empty())
+            return;
+        std::string const owned(text);
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(key.face, owned.c_str(), ink);
+        if (!rendered)
+            return;
+        SDL_Point const origin = text_origin(key.face, owned);
+        SDL_Rect at { x - origin.x, y - origin.y, 0, 0 };
+        SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(rendered, nullptr, block, &at);
         SDL_FreeSurface(rendered);
-        if (made.texture)
-            SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    };
+
+    if (key.auto_size == AutoSize::On) {
+        place_text(key.caption, 0, 0);
+    } else {
+        // Each word at the place the wrap measured for it, so runs of spaces place text exactly.
+        auto measure = [&](std::string_view text) { return m_fonts.width_px(font, text); };
+        int const line_height = m_fonts.line_height_px(font);
+        int y = 0;
+        for (auto const& line : wrap_text(key.caption, key.width, measure)) {
+            if (y >= key.height)
+                break;
+            int const x = key.alignment == Alignment::Centre ? (key.width - line.width) / 2 : 0;
+            for (auto const& word : line.words)
+                place_text(word.text, x + word.x, y);
+            y += line_height;
+        }
     }
-    return &m_text.emplace(std::move(key), made).first->second;
+
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, block);
+    SDL_FreeSurface(block);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, key.back ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
-void Painter::draw_text(TTF_Font* face, Colour colour, std::string_view text, int x, int y)
+void Painter::draw_text_block(TextBlockKey key, Font const& font, int x, int y)
 {
-    if (text.empty())
+    auto it = m_text.find(key);
+    if (it == m_text.end()) {
+        SDL_Texture* texture = compose(key, font);
+        it = m_text.emplace(std::move(key), TextBlock { texture, 0 }).first;
+    }
+    it->second.last_used = m_paints;
+    if (!it->second.texture)
         return;
-    Texture const* texture = text_texture(face, colour, text);
-    if (!texture || !texture->texture)
-        return;
-    SDL_Rect const target { x - texture->origin_x, y - texture->origin_y, texture->width, texture->height };
-    SDL_RenderCopy(m_renderer, texture->texture, nullptr, &target);
+    SDL_Rect const target { x, y, it->first.width, it->first.height };
+    SDL_RenderCopy(m_renderer, it->second.texture, nullptr, &target);
 }
 
 void Painter::forget_unused_text()

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -37,40 +38,41 @@ public:
     void release_textures();
 
 private:
-    struct TextKey {
+    // All the text of one label (or the tooltip) as it stands, drawn once into one picture: its
+    // words placed and clipped to the box, over the back colour when the box is opaque.
+    struct TextBlockKey {
         TTF_Font* face { nullptr };
-        Colour colour { 0 };
-        std::string text;
-        bool operator==(TextKey const&) const = default;
-    };
-    struct TextKeyHash {
-        std::size_t operator()(TextKey const&) const;
-    };
-    struct Texture {
-        SDL_Texture* texture { nullptr };
+        Colour fore { 0 };
+        std::optional<Colour> back;
+        Alignment alignment { Alignment::Left };
+        AutoSize auto_size { AutoSize::Off };
         int width { 0 };
         int height { 0 };
-        // Where the text's pen starts inside the texture: SDL_ttf widens the picture leftwards
-        // and upwards for glyphs that reach past the pen's start or above the face's ascent.
-        int origin_x { 0 };
-        int origin_y { 0 };
+        std::string caption;
+        bool operator==(TextBlockKey const&) const = default;
+    };
+    struct TextBlockKeyHash {
+        std::size_t operator()(TextBlockKey const&) const;
+    };
+    struct TextBlock {
+        SDL_Texture* texture { nullptr };
         std::uint64_t last_used { 0 };
     };
 
     void use_renderer(SDL_Renderer*);
-    void paint_label(Label const&, Rect const& window);
+    void paint_label(Label const&);
     void paint_picture(Picture const&);
     void paint_shape(Shape const&);
     void paint_tooltip(Tooltip const&, int window_width, int window_height);
-    void draw_text(TTF_Font*, Colour, std::string_view, int x, int y);
-    Texture const* text_texture(TTF_Font*, Colour, std::string_view);
+    void draw_text_block(TextBlockKey, Font const&, int x, int y);
+    SDL_Texture* compose(TextBlockKey const&, Font const&);
     void forget_unused_text();
 
     FontLibrary& m_fonts;
     ImageLibrary& m_images;
     SDL_Renderer* m_renderer { nullptr };
     std::uint64_t m_paints { 0 };
-    std::unordered_map<TextKey, Texture, TextKeyHash> m_text;
+    std::unordered_map<TextBlockKey, TextBlock, TextBlockKeyHash> m_text;
     std::map<std::string, SDL_Texture*, std::less<>> m_pictures;
 };
 
