@@ -32,11 +32,12 @@ std::vector<bool> colour_key_mask(SDL_Surface* decoded)
             case 2:
                 value = reinterpret_cast<Uint16 const*>(row)[x];
                 break;
-            case 3:
-                value = Uint32(row[x * 3]) | Uint32(row[x * 3 + 1]) << 8 | Uint32(row[x * 3 + 2]) << 16;
-                if (SDL_BYTEORDER == SDL_BIG_ENDIAN)
-                    value = Uint32(row[x * 3 + 2]) | Uint32(row[x * 3 + 1]) << 8 | Uint32(row[x * 3]) << 16;
+            case 3: {
+                Uint8 const* p = row + x * 3;
+                value = SDL_BYTEORDER == SDL_LIL_ENDIAN ? Uint32(p[0]) | Uint32(p[1]) << 8 | Uint32(p[2]) << 16
+                                                        : Uint32(p[2]) | Uint32(p[1]) << 8 | Uint32(p[0]) << 16;
                 break;
+            }
             default:
                 value = reinterpret_cast<Uint32 const*>(row)[x];
                 break;
