@@ -230,6 +230,8 @@ int run_window(Form& form, FontLibrary& fonts, ImageLibrary& images, WindowSetti
     // could exist, since its library prints a line of its own when there is none. An
     // SDL_VIDEODRIVER set in the environment still wins over this hint.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") || std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
+    // A game window like any other: SDL would otherwise keep the screen saver away while it runs.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "%s: cannot open a window: no display (%s)\n", settings.program.c_str(), SDL_GetError());
         return 1;
