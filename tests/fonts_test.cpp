@@ -69,12 +69,13 @@ TEST(Fonts, BoldWithoutABoldFaceIsEmboldened)
     ASSERT_EQ(file_name(fonts().file_for(bold)), "CherryBomb-Regular.otf");
     EXPECT_TRUE(TTF_GetFontStyle(fonts().face(bold)) & TTF_STYLE_BOLD);
     EXPECT_FALSE(TTF_GetFontStyle(fonts().face({ "Amelia BT", 21.75, Weight::Regular })) & TTF_STYLE_BOLD);
+    EXPECT_FALSE(TTF_GetFontStyle(fonts().face({ "Tahoma", 21.75, Weight::Bold })) & TTF_STYLE_BOLD) << "a real bold face";
 }
 
 TEST(Fonts, AMissingFamilyGivesAUsableSans)
 {
     Font missing { "No Such Family Anywhere", 12, Weight::Regular };
-    EXPECT_FALSE(fonts().file_for(missing).empty());
+    EXPECT_EQ(fonts().file_for(missing), fonts().file_for({ "sans-serif", 12, Weight::Regular }));
     ASSERT_NE(fonts().face(missing), nullptr);
     EXPECT_GT(fonts().width_px(missing, "Jugar"), 0);
     EXPECT_GE(fonts().line_height_px(missing), missing.em_pixels());
