@@ -69,7 +69,15 @@ TEST(Fonts, BoldWithoutABoldFaceIsEmboldened)
     ASSERT_EQ(file_name(fonts().file_for(bold)), "CherryBomb-Regular.otf");
     EXPECT_TRUE(TTF_GetFontStyle(fonts().face(bold)) & TTF_STYLE_BOLD);
     EXPECT_FALSE(TTF_GetFontStyle(fonts().face({ "Amelia BT", 21.75, Weight::Regular })) & TTF_STYLE_BOLD);
-    EXPECT_FALSE(TTF_GetFontStyle(fonts().face({ "Tahoma", 21.75, Weight::Bold })) & TTF_STYLE_BOLD) << "a real bold face";
+
+    // A real bold face is drawn as its file is, not emboldened a second time.
+    Font tahoma_bold { "Tahoma", 14.25, Weight::Bold };
+    TTF_Font* plain = TTF_OpenFont(fonts().file_for(tahoma_bold).c_str(), tahoma_bold.em_pixels());
+    ASSERT_NE(plain, nullptr);
+    int width = 0;
+    TTF_SizeUTF8(plain, "Reglas del juego", &width, nullptr);
+    TTF_CloseFont(plain);
+    EXPECT_EQ(fonts().width_px(tahoma_bold, "Reglas del juego"), width);
 }
 
 TEST(Fonts, AMissingFamilyGivesAUsableSans)
