@@ -14,7 +14,12 @@ using namespace toolkit;
 
 namespace {
 
-struct Numbers : ::testing::TestWithParam<std::pair<char const*, long>> { };
+struct NumberCase {
+    char const* caption;
+    long number;
+};
+
+struct Numbers : ::testing::TestWithParam<NumberCase> { };
 
 TEST_P(Numbers, CaptionReadsAsNumberAndBack)
 {
@@ -26,8 +31,12 @@ TEST_P(Numbers, CaptionReadsAsNumberAndBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, Numbers,
-    ::testing::Values(std::pair { "", 0L }, std::pair { "0", 0L }, std::pair { "15", 15L }, std::pair { "-1", -1L },
-        std::pair { "360", 360L }, std::pair { "-48", -48L }));
+    ::testing::Values(NumberCase { "", 0 }, NumberCase { "0", 0 }, NumberCase { "15", 15 }, NumberCase { "-1", -1 },
+        NumberCase { "360", 360 }, NumberCase { "-48", -48 }),
+    [](auto const& info) {
+        std::string name = *info.param.caption ? info.param.caption : "empty";
+        return name[0] == '-' ? "minus" + name.substr(1) : name;
+    });
 
 // A form of overlapping controls: a transparent label over a picture over a background.
 class StackedForm : public ::testing::Test {
