@@ -200,10 +200,19 @@ TEST(ProgramFile, InstallsTheProgramItsDesktopEntryAndItsIcons)
     for (char const* line : { "Name=Gelmo\n", "Exec=gelmo\n", "Icon=gelmo\n", "Terminal=false\n", "Categories=Game;KidsGame;\n" })
         EXPECT_NE(text.find(line), std::string::npos) << "the desktop entry lacks " << line;
 
-    for (std::uint32_t size : { 16u, 32u }) {
-        std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        auto found = png_size(prefix.path() / "share/icons/hicolor" / folder / "apps/gelmo.png");
+    // The theme's icons are the program icon's own images: its 32 x 32 one in 16 colours and its 16 x 16 one.
+    struct Icon {
+        std::uint32_t size;
+        int image;
+    };
+    for (auto icon : { Icon { 16, 2 }, Icon { 32, 1 } }) {
+        std::string folder = std::to_string(icon.size) + "x" + std::to_string(icon.size);
+        fs::path installed = prefix.path() / "share/icons/hicolor" / folder / "apps/gelmo.png";
+        auto found = png_size(installed);
         ASSERT_TRUE(found.has_value()) << "no " << folder << " icon";
-        EXPECT_EQ(*found, std::pair(size, size)) << folder;
+        EXPECT_EQ(*found, std::pair(icon.size, icon.size)) << folder;
+        std::string source = std::string(GELMO_ASSETS_DIR) + "/program.ico[" + std::to_string(icon.image) + "]";
+        EXPECT_EQ(run("compare -metric AE " + quoted(fs::path(source)) + " " + quoted(installed) + " null: 2>/dev/null"), 0)
+            << folder << ": the packaged icon differs from the program icon; convert it again from " << source;
     }
 }
