@@ -155,9 +155,15 @@ private:
             m_exposed = true;
             break;
         case SDL_WINDOWEVENT_MOVED:
-            // The window cannot be moved: whoever moved it, it goes back where it opened.
-            if (event.data1 != m_x || event.data2 != m_y)
+            // The window cannot be moved: whoever moved it, it goes back where it opened. A window
+            // manager that keeps placing it elsewhere wins after a few rounds, so the two never
+            // trade moves for ever.
+            if (event.data1 == m_x && event.data2 == m_y) {
+                m_refused_moves = 0;
+            } else if (m_refused_moves < 3) {
+                ++m_refused_moves;
                 SDL_SetWindowPosition(m_window, m_x, m_y);
+            }
             break;
         default:
             break;
@@ -213,6 +219,7 @@ private:
     Uint64 m_start { 0 };
     int m_x { 0 };
     int m_y { 0 };
+    int m_refused_moves { 0 };
     bool m_tooltip_shown { false };
     bool m_exposed { false };
     bool m_hidden { false };
