@@ -357,7 +357,9 @@ inline int xwininfo_field(std::string const& report, std::string const& label)
 // The fixture: a fresh X server and a fresh game for every test.
 class GameWindowTest : public ::testing::Test {
 protected:
-    // The program the fixture starts; a test of the seeded build overrides it.
+    // The program SetUp starts, and what it changes in its environment ("NAME=value", or
+    // "NAME" to remove). A fixture for the seeded build overrides both: GELMO_TEST_EXECUTABLE
+    // with "GELMO_TEST_SEED=<n>".
     virtual std::string executable() const { return GELMO_EXECUTABLE; }
     virtual std::vector<std::string> environment() const { return {}; }
 
@@ -366,9 +368,7 @@ protected:
         m_server = std::make_unique<XServer>();
         ASSERT_TRUE(m_server->is_running()) << "Xvfb did not start";
         stand_in_for_window_manager();
-        // The pointer starts off the window, so no hover colour changes before a test moves it.
-        m_server->run("xdotool mousemove 0 0");
-        start_game();
+        start_game(executable(), environment());
     }
 
     void TearDown() override
@@ -385,13 +385,18 @@ protected:
         m_server->run("xprop -root -remove _MOTIF_WM_HINTS");
     }
 
-    void start_game()
+    // Ends the game that runs, if any, and starts the program on the fixture's screen; returns
+    // once its window shows its first picture.
+    void start_game(std::string const& program, std::vector<std::string> const& environment_changes)
     {
+        m_game.reset();
+        // The pointer starts off the window, so no hover colour changes before a test moves it.
+        m_server->run("xdotool mousemove 0 0");
         std::vector<std::string> changes { "DISPLAY=" + m_server->display(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER" };
-        for (auto const& change : environment())
+        for (auto const& change : environment_changes)
             changes.push_back(change);
-        m_game = std::make_unique<Process>(std::vector<std::string> { executable() }, changes);
-        ASSERT_GT(m_game->pid(), 0) << "cannot start " << executable();
+        m_game = std::make_unique<Process>(std::vector<std::string> { program }, changes);
+        ASSERT_GT(m_game->pid(), 0) << "cannot start " << program;
 
         std::string id;
         bool mapped = wait_until([&] {

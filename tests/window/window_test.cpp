@@ -297,6 +297,36 @@ TEST_F(GameWindow, LosingTheDisplayEndsTheProgramWithoutACrash)
     EXPECT_LT(*status, 128) << "the game was ended by signal " << *status - 128;
 }
 
+// The seeded build draws the same questions for the same GELMO_TEST_SEED, so a real-window test
+// can know what a miss will show.
+TEST_F(GameWindow, TheSeededBuildShowsTheSameQuestionForTheSameSeed)
+{
+    constexpr TwipRect question_panel { 2160, 1800, 6975, 3255 }; // Fondopregunta1
+    auto question_after_a_miss = [&](char const* seed) {
+        start_game(GELMO_TEST_EXECUTABLE, { std::string("GELMO_TEST_SEED=") + seed });
+        open_rules_panel();
+        click_item(rules_close);
+        click_at_twips(480, 480);   // Uno
+        click_at_twips(5400, 2880); // Dos, not its partner
+        Image shot = wait_for_screen([&](Image const& s) { return pixel_at_twips(s, 2200, 3400) == dark_blue; });
+        EXPECT_EQ(pixel_at_twips(shot, 2200, 3400), dark_blue) << "no question panel after a miss (seed " << seed << ")";
+        Image panel = window_image(shot);
+        PixelRect r = pixels_of(question_panel);
+        for (int y = 0; y < window_height; ++y) {
+            for (int x = 0; x < window_width; ++x) {
+                if (!r.holds(x, y))
+                    panel.set(x, y, {});
+            }
+        }
+        return panel;
+    };
+    Image first = question_after_a_miss("7");
+    Image again = question_after_a_miss("7");
+    Image other = question_after_a_miss("8");
+    EXPECT_EQ(differences(again, first, everywhere), "") << "the same seed showed another question";
+    EXPECT_NE(differences(other, first, everywhere), "") << "another seed showed the same question";
+}
+
 TEST(GameWithoutDisplay, PrintsOneLineAndExitsWithStatusOne)
 {
     std::string gone;
