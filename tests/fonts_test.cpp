@@ -44,14 +44,17 @@ INSTANTIATE_TEST_SUITE_P(Families, FamilyResolves,
         FamilyCase { "Scruff LET", Weight::Bold, "CabinSketch-Bold.ttf" }));
 
 // The rules text places its lines by runs of spaces, so these advances decide where words land.
-TEST(Fonts, TahomaAt19PixelsMeasuresAsTheLayoutAssumes)
+// Wine's Tahoma is drawn a pixel smaller than the 19 px em of 14.25 pt, which keeps the space at
+// 6 px and narrows the words to the widths the layout was made for.
+TEST(Fonts, TahomaMeasuresAsTheLayoutAssumes)
 {
     Font tahoma { "Tahoma", 14.25, Weight::Regular };
     ASSERT_EQ(tahoma.em_pixels(), 19);
-    EXPECT_EQ(fonts().line_height_px(tahoma), 19);
+    EXPECT_EQ(toolkit::sdl::FontLibrary::pixel_size(tahoma), 18);
+    EXPECT_EQ(fonts().line_height_px(tahoma), 18);
     EXPECT_EQ(fonts().width_px(tahoma, " "), 6);
-    EXPECT_EQ(fonts().width_px(tahoma, "_"), 11);
-    EXPECT_EQ(fonts().width_px(tahoma, "Reglas del juego"), 142);
+    EXPECT_EQ(fonts().width_px(tahoma, "_"), 10);
+    EXPECT_EQ(fonts().width_px(tahoma, "Reglas del juego"), 134);
     EXPECT_EQ(fonts().width_px(tahoma, ""), 0);
 }
 
@@ -72,7 +75,7 @@ TEST(Fonts, BoldWithoutABoldFaceIsEmboldened)
 
     // A real bold face is drawn as its file is, not emboldened a second time.
     Font tahoma_bold { "Tahoma", 14.25, Weight::Bold };
-    TTF_Font* plain = TTF_OpenFont(fonts().file_for(tahoma_bold).c_str(), tahoma_bold.em_pixels());
+    TTF_Font* plain = TTF_OpenFont(fonts().file_for(tahoma_bold).c_str(), toolkit::sdl::FontLibrary::pixel_size(tahoma_bold));
     ASSERT_NE(plain, nullptr);
     int width = 0;
     TTF_SizeUTF8(plain, "Reglas del juego", &width, nullptr);

@@ -3,7 +3,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <filesystem>
 
 namespace toolkit::sdl {
@@ -24,6 +26,33 @@ constexpr char const* family_aliases = R"(<?xml version="1.0"?>
   <alias binding="strong"><family>Scruff LET</family><prefer><family>CabinSketch</family></prefer></alias>
 </fontconfig>
 )";
+
+// The stand-ins draw wider than the typefaces the window was laid out with, so at the asked size
+// their words overflow the labels' boxes and the runs of spaces place the lines wrongly. Drawn
+// this much smaller, each keeps to the boxes and line breaks made for the original.
+struct SizeAdjustment {
+    std::string_view family;
+    double scale;
+};
+
+constexpr SizeAdjustment size_adjustments[] = {
+    { "Tahoma", 0.95 },        // Wine's Tahoma is about a twentieth wider than the desktop's
+    { "Amelia BT", 0.70 },     // Cherry Bomb is far wider than the narrow rounded original
+    { "VAGRounded BT", 0.95 }, // Quicksand Bold
+};
+
+}
+
+int FontLibrary::pixel_size(Font const& font)
+{
+    for (auto const& adjustment : size_adjustments) {
+        if (font.family == adjustment.family)
+            return static_cast<int>(std::lround(font.em_pixels() * adjustment.scale));
+    }
+    return font.em_pixels();
+}
+
+namespace {
 
 bool is_font_file(std::string const& path)
 {
@@ -74,7 +103,7 @@ FontLibrary::Choice FontLibrary::resolve(Font const& font) const
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<FcChar8 const*>("sans-serif"));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, font.em_pixels());
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, pixel_size(font));
     FcConfigSubstitute(m_config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
 
@@ -133,7 +162,7 @@ TTF_Font* FontLibrary::face(Font const& font)
     Choice const& chosen = choice(font);
     if (chosen.file.empty() || !m_ttf_ready)
         return nullptr;
-    int const pixels = font.em_pixels();
+    int const pixels = pixel_size(font);
     auto key = std::make_tuple(chosen.file, chosen.index, pixels, chosen.synthetic_bold);
     auto it = m_faces.find(key);
     if (it != m_faces.end())

@@ -30,6 +30,10 @@ public:
 
     // Both measure as the painter draws: the advance with kerning, and the face's line skip.
     // Without any font file they fall back to rough figures from the em size.
+    // The pixel size a request is drawn at: its em height, less for the stand-ins that draw
+    // wider than the typeface the window was laid out with.
+    static int pixel_size(Font const&);
+
     int width_px(Font const&, std::string_view utf8) override;
     int line_height_px(Font const&) override;
 
