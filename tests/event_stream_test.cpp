@@ -12,8 +12,22 @@ using namespace testing_support;
 
 namespace {
 
-// A stream long enough for several whole games a seed, short enough for every test run.
+#if defined(__SANITIZE_ADDRESS__)
+#define GELMO_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GELMO_SANITIZED 1
+#endif
+#endif
+
+// A stream long enough for several whole games a seed, short enough for every test run. The
+// sanitized build runs many times slower and plays a shorter stream; the fuzzer, sanitized too,
+// plays the long ones.
+#ifdef GELMO_SANITIZED
+constexpr std::uint64_t events_per_seed = 15'000;
+#else
 constexpr std::uint64_t events_per_seed = 40'000;
+#endif
 constexpr std::uint64_t first_seed = 1;
 constexpr std::uint64_t seeds = 12;
 

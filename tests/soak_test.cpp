@@ -18,7 +18,8 @@
 #endif
 
 #ifdef GELMO_ADDRESS_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator keeps the heap; its runtime tells how much is in use.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
@@ -43,8 +44,9 @@ TEST(Soak, ADayOfPlayKeepsTheRulesAndItsMemory)
 {
     constexpr std::uint64_t seed = 20240601;
     SeededChoices choices(seed);
-    // One long program run: a child who never quits.
-    RandomPlay play(choices, Quitting::Avoided);
+    // One long program run: a child who never quits and takes its time. The randomized play test
+    // checks the rules after every tick; a day of ticks is checked here after every event.
+    RandomPlay play(choices, Quitting::Avoided, Checks::EveryEvent, Pace::Leisurely);
     auto play_until = [&](toolkit::Millis moment) {
         while (play.program_runs() == 1 && play.harness().clock.now() < moment) {
             if (auto failure = play.play(1000)) {

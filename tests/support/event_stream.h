@@ -129,15 +129,18 @@ inline std::string describe(Event const& event)
 }
 
 enum class Quitting { Allowed, Avoided };
+// Brisk play crowds events into running sequences; leisurely play spends half its events waiting.
+enum class Pace { Brisk, Leisurely };
 
 // Turns decisions into events that make games go on: half the clicks go to a control that takes
 // them where it can be reached, and a picked tile's partner is picked often enough that games
 // are won, and seldom enough, now and then, that they are lost.
 class EventStream {
 public:
-    explicit EventStream(Choices& choices, Quitting quitting = Quitting::Allowed)
+    explicit EventStream(Choices& choices, Quitting quitting = Quitting::Allowed, Pace pace = Pace::Brisk)
         : m_choices(choices)
         , m_quitting(quitting)
+        , m_pace(pace)
     {
     }
 
@@ -147,6 +150,8 @@ public:
     Event next(toolkit::Form& form)
     {
         attach(form);
+        if (m_pace == Pace::Leisurely && m_choices.below(2) == 0)
+            return { EventKind::Wait, {}, toolkit::Key::Enter, wait_ms() };
         std::uint32_t roll = m_choices.below(1024);
         if (roll == 0) {
             // A new mood now and then: deft play wins games, clumsy play loses them.
@@ -281,6 +286,7 @@ private:
 
     Choices& m_choices;
     Quitting m_quitting;
+    Pace m_pace;
     std::size_t m_skill { 0 };
     toolkit::Form* m_form { nullptr };
     std::vector<Target> m_targets;
@@ -303,9 +309,10 @@ enum class Checks { EveryTick, EveryEvent };
 // run starts on the title screen, as when the child starts the program again.
 class RandomPlay {
 public:
-    explicit RandomPlay(Choices& choices, Quitting quitting = Quitting::Allowed, Checks checks = Checks::EveryTick)
+    explicit RandomPlay(Choices& choices, Quitting quitting = Quitting::Allowed, Checks checks = Checks::EveryTick,
+        Pace pace = Pace::Brisk)
         : m_choices(choices)
-        , m_stream(choices, quitting)
+        , m_stream(choices, quitting, pace)
         , m_checks(checks)
     {
         start_run();
