@@ -39,6 +39,7 @@ constexpr SizeAdjustment size_adjustments[] = {
     { "Tahoma", 0.95 },        // Wine's Tahoma is about a twentieth wider than the desktop's
     { "Amelia BT", 0.70 },     // Cherry Bomb is far wider than the narrow rounded original
     { "VAGRounded BT", 0.95 }, // Quicksand Bold
+    { "Scruff LET", 0.92 },    // Cabin Sketch Bold, so the title's letters stand clear of each other
 };
 
 }
