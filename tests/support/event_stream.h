@@ -128,6 +128,25 @@ inline std::string describe(Event const& event)
     return "?";
 }
 
+// Feeds one event to the game through the window's dispatch path.
+inline void apply(Event const& event, GameHarness& h)
+{
+    switch (event.kind) {
+    case EventKind::Click:
+        h.click_at(event.at);
+        break;
+    case EventKind::Move:
+        h.move_to(event.at.x, event.at.y);
+        break;
+    case EventKind::Key:
+        h.key(event.key);
+        break;
+    case EventKind::Wait:
+        h.advance(event.ms);
+        break;
+    }
+}
+
 enum class Quitting { Allowed, Avoided };
 // Brisk play crowds events into running sequences; leisurely play spends half its events waiting.
 enum class Pace { Brisk, Leisurely };
@@ -324,7 +343,7 @@ public:
         for (std::uint64_t i = 0; i < events && !m_choices.exhausted(); ++i) {
             Event event = m_stream.next(m_harness->form());
             remember(event);
-            if (auto broken = apply(event))
+            if (auto broken = play_one(event))
                 return PlayFailure { m_events, event, *broken, recent() };
             ++m_events;
             if (m_harness->form().is_unloaded()) {
@@ -366,32 +385,19 @@ private:
         });
     }
 
-    std::optional<std::string> apply(Event const& event)
+    std::optional<std::string> play_one(Event const& event)
     {
         try {
-            Cause cause = Cause::OtherInput;
-            switch (event.kind) {
-            case EventKind::Click:
+            Cause cause = event.kind == EventKind::Click ? Cause::Click
+                : event.kind == EventKind::Wait          ? Cause::Tick
+                                                         : Cause::OtherInput;
+            if (cause == Cause::Click)
                 m_checker->note_borders();
-                m_harness->click_at(event.at);
-                cause = Cause::Click;
-                break;
-            case EventKind::Move:
-                m_harness->move_to(event.at.x, event.at.y);
-                break;
-            case EventKind::Key:
-                m_harness->key(event.key);
-                break;
-            case EventKind::Wait: {
-                m_harness->advance(event.ms);
-                if (m_tick_failure) {
-                    auto broken = std::move(m_tick_failure);
-                    m_tick_failure.reset();
-                    return "after a timer tick at " + std::to_string(m_harness->clock.now()) + " ms: " + *broken;
-                }
-                cause = Cause::Tick;
-                break;
-            }
+            apply(event, *m_harness);
+            if (m_tick_failure) {
+                auto broken = std::move(m_tick_failure);
+                m_tick_failure.reset();
+                return "after a timer tick at " + std::to_string(m_harness->clock.now()) + " ms: " + *broken;
             }
             auto broken = m_checker->check(cause);
             m_harness->form().mark_painted();
