@@ -5,6 +5,8 @@
 // gives them; every wait polls a condition against a deadline.
 #pragma once
 
+#include "game/board.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -29,6 +31,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -492,10 +495,90 @@ protected:
         return shot;
     }
 
+    // A place and size in twips, as the window description gives them.
+    struct TwipBox {
+        double left, top, width, height;
+        double centre_x() const { return left + width / 2; }
+        double centre_y() const { return top + height / 2; }
+    };
+
+    // How many window pixels inside the box are within the tolerance of the colour.
+    int count_near(Image const& shot, TwipBox box, Rgb colour, int tolerance = 24) const
+    {
+        int found = 0;
+        for (int y = to_pixels(box.top); y < to_pixels(box.top + box.height); ++y) {
+            for (int x = to_pixels(box.left); x < to_pixels(box.left + box.width); ++x)
+                found += near(window_pixel(shot, x, y), colour, tolerance);
+        }
+        return found;
+    }
+
+    // Polls screenshots until the pixel at the twip place shows the colour; that screenshot.
+    Image wait_for_colour_at_twips(double x, double y, Rgb colour, Deadline deadline = default_deadline) const
+    {
+        return wait_for_screen([&](Image const& shot) { return pixel_at_twips(shot, x, y) == colour; }, deadline);
+    }
+
+    // Clicks at each twip place in turn, in one run of xdotool so the clicks follow each other
+    // closely, as a quick child's do.
+    void click_in_turn_at_twips(std::vector<std::pair<double, double>> const& places) const
+    {
+        std::string command = "xdotool";
+        for (auto [x, y] : places)
+            command += " mousemove --sync " + std::to_string(m_geometry.x + to_pixels(x)) + " " + std::to_string(m_geometry.y + to_pixels(y)) + " click 1";
+        m_server->run(command);
+    }
+
+    // The twip box of a tile by its name ("Uno", "UnoA").
+    static TwipBox tile_box(std::string_view name)
+    {
+        for (auto const& pair : game::pairs) {
+            double size = pair.size;
+            if (name == pair.tile)
+                return { double(pair.tile_at.left), double(pair.tile_at.top), size, size };
+            if (name == pair.partner())
+                return { double(pair.partner_at.left), double(pair.partner_at.top), size, size };
+        }
+        ADD_FAILURE() << "no tile is called " << name;
+        return {};
+    }
+
+    // Clicks the middle of each tile in turn.
+    void click_tiles(std::vector<std::string_view> const& names) const
+    {
+        std::vector<std::pair<double, double>> places;
+        for (auto name : names)
+            places.emplace_back(tile_box(name).centre_x(), tile_box(name).centre_y());
+        click_in_turn_at_twips(places);
+    }
+
+    // From the title to the board in play: "Jugar", then "JUGAR" on the rules panel. Returns once
+    // the rules panel is gone.
+    void start_board() const
+    {
+        constexpr TwipBox jugar { 4560, 4920, 1460, 645 };
+        constexpr TwipBox rules_close { 8060, 5760, 1095, 375 }; // Ayuda3
+        constexpr double frame_x = 1980, frame_y = 3600;         // the left side of Ayuda2
+        Rgb const frame = rgb_of(0xC00000);
+        click_at_twips(jugar.centre_x(), jugar.centre_y());
+        Image up = wait_for_colour_at_twips(frame_x, frame_y, frame);
+        ASSERT_EQ(pixel_at_twips(up, frame_x, frame_y), frame) << "no rules panel after Jugar";
+        click_at_twips(rules_close.centre_x(), rules_close.centre_y());
+        Image gone = wait_for_screen([&](Image const& shot) { return !(pixel_at_twips(shot, frame_x, frame_y) == frame); });
+        ASSERT_NE(pixel_at_twips(gone, frame_x, frame_y), frame) << "the rules panel stays after JUGAR";
+    }
+
     std::unique_ptr<XServer> m_server;
     std::unique_ptr<Process> m_game;
     std::string m_window_id;
     WindowGeometry m_geometry;
+};
+
+// The seeded build with seed 7: the same draws on every run.
+class SeededGameWindowTest : public GameWindowTest {
+protected:
+    std::string executable() const override { return GELMO_TEST_EXECUTABLE; }
+    std::vector<std::string> environment() const override { return { "GELMO_TEST_SEED=7" }; }
 };
 
 }
