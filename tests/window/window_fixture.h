@@ -520,12 +520,14 @@ protected:
     }
 
     // Clicks at each twip place in turn, in one run of xdotool so the clicks follow each other
-    // closely, as a quick child's do.
+    // closely, as a quick child's do. The server handles the moves and the presses in the order
+    // sent, so each press lands where its move put the pointer; "--sync" would stall on a
+    // move to where the pointer already is, and a click's own delay would only add time.
     void click_in_turn_at_twips(std::vector<std::pair<double, double>> const& places) const
     {
         std::string command = "xdotool";
         for (auto [x, y] : places)
-            command += " mousemove --sync " + std::to_string(m_geometry.x + to_pixels(x)) + " " + std::to_string(m_geometry.y + to_pixels(y)) + " click 1";
+            command += " mousemove " + std::to_string(m_geometry.x + to_pixels(x)) + " " + std::to_string(m_geometry.y + to_pixels(y)) + " click --delay 0 1";
         m_server->run(command);
     }
 
