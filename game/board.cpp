@@ -1,6 +1,8 @@
 // The sixty pairs as one table.
 #include "game/board.h"
 
+#include "app/form1.h"
+
 #include <cstdio>
 
 namespace game {
@@ -77,5 +79,21 @@ std::array<Pair, pair_count> const pairs = { {
     { 59, "Cincuentaynueve", { 240, 1200 }, { 6360, 1680 }, 480, ordinary },
     { 60, "Sesenta", { 3240, 5760 }, { 6840, 2280 }, 480, ordinary },
 } };
+
+void clear_selection_borders(app::Form1& f)
+{
+    for (auto const& pair : pairs) {
+        f.picture(pair.tile).set_border_style(toolkit::BorderStyle::None);
+        f.picture(pair.partner()).set_border_style(toolkit::BorderStyle::None);
+    }
+}
+
+void show_every_tile(app::Form1& f)
+{
+    for (auto const& pair : pairs) {
+        f.control(pair.tile).show();
+        f.control(pair.partner()).show();
+    }
+}
 
 }

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+namespace app {
+class Form1;
+}
+
 namespace game {
 
 struct TilePlace {
@@ -26,5 +30,10 @@ struct Pair {
 
 inline constexpr int pair_count = 60;
 extern std::array<Pair, pair_count> const pairs;
+
+// The operations on all 120 tiles at once, each tile in pair order: Uno, UnoA, Dos, DosA, ...
+// The borders are the only record of the picks, so clearing them opens a fresh attempt.
+void clear_selection_borders(app::Form1&);
+void show_every_tile(app::Form1&);
 
 }

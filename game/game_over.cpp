@@ -17,10 +17,7 @@ void show_game_over_screen(app::Form1& f)
     f.control("Tapon").show();
     for (char const* name : { "Pimbal", "Contadortimer4", "fallo", "Bien", "Tiempo" })
         f.control(name).hide();
-    for (auto const& pair : pairs) {
-        f.picture(pair.tile).set_border_style(toolkit::BorderStyle::None);
-        f.picture(pair.partner()).set_border_style(toolkit::BorderStyle::None);
-    }
+    clear_selection_borders(f);
     for (char const* name : { "oh", "hasperdido", "intentarlo" })
         f.control(name).show();
     for (char const* name : { "Ayuda2", "findibujos", "Findibujos5", "Findibujos6", "Findibujos7", "Findibujos8", "Findibujos9" })

@@ -57,14 +57,8 @@ void Labeljugar_Click(app::Form1& f)
     for (auto const& [counter, value] : new_game_counters)
         f.label(counter).set_caption(std::string(value));
 
-    for (auto const& pair : pairs) {
-        f.picture(pair.tile).set_border_style(toolkit::BorderStyle::None);
-        f.picture(pair.partner()).set_border_style(toolkit::BorderStyle::None);
-    }
-    for (auto const& pair : pairs) {
-        f.control(pair.tile).show();
-        f.control(pair.partner()).show();
-    }
+    clear_selection_borders(f);
+    show_every_tile(f);
     f.control("Tapon").hide();
     f.control("Pimbal").show();
 }

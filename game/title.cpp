@@ -17,10 +17,7 @@ void Jugar_Click(app::Form1& f)
     f.control("Barra2").hide();
     // The hidden title leaves the screen before the board comes up.
     f.form().refresh();
-    for (auto const& pair : pairs) {
-        f.control(pair.tile).show();
-        f.control(pair.partner()).show();
-    }
+    show_every_tile(f);
     f.control("Ayuda2").show();
     f.control("Ayuda").show();
     f.control("Ayuda3").show();

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "game/board.h"
 
+#include <array>
 #include <string>
 
 namespace quiz {
@@ -20,13 +21,20 @@ void add_to(app::Form1& f, char const* counter, long amount)
     label.set_number(label.number() + amount);
 }
 
-// The borders are the only record of a pick, so clearing them opens a fresh attempt.
-void clear_selection_borders(app::Form1& f)
+// Both wrong answers: the clicked answer is hidden first, then the other two.
+void wrong_answer(app::Form1& f, std::array<char const*, 3> answers_in_hiding_order)
 {
-    for (auto const& pair : game::pairs) {
-        f.picture(pair.tile).set_border_style(toolkit::BorderStyle::None);
-        f.picture(pair.partner()).set_border_style(toolkit::BorderStyle::None);
-    }
+    for (char const* answer : answers_in_hiding_order)
+        f.control(answer).hide();
+    f.control("Pregunta").hide();
+    f.control("fallo").hide();
+    f.control("Tiempo").hide();
+    f.label("B").set_number(0);
+    f.timer("Timer6").start();
+    f.control("Tapon").hide();
+    add_to(f, "Caramelosfallo", 3);
+    add_to(f, "Contadorpreg", 1);
+    game::clear_selection_borders(f);
 }
 
 }
@@ -45,40 +53,12 @@ void R1_Click(app::Form1& f)
     f.timer("Timer7").start();
     f.control("Tapon").hide();
     add_to(f, "Contadorpreg", 1);
-    clear_selection_borders(f);
+    game::clear_selection_borders(f);
 }
 
-void R2_Click(app::Form1& f)
-{
-    f.control("R2").hide();
-    f.control("R1").hide();
-    f.control("R3").hide();
-    f.control("Pregunta").hide();
-    f.control("fallo").hide();
-    f.control("Tiempo").hide();
-    f.label("B").set_number(0);
-    f.timer("Timer6").start();
-    f.control("Tapon").hide();
-    add_to(f, "Caramelosfallo", 3);
-    add_to(f, "Contadorpreg", 1);
-    clear_selection_borders(f);
-}
+void R2_Click(app::Form1& f) { wrong_answer(f, { "R2", "R1", "R3" }); }
 
-void R3_Click(app::Form1& f)
-{
-    f.control("R3").hide();
-    f.control("R1").hide();
-    f.control("R2").hide();
-    f.control("Pregunta").hide();
-    f.control("fallo").hide();
-    f.control("Tiempo").hide();
-    f.label("B").set_number(0);
-    f.timer("Timer6").start();
-    f.control("Tapon").hide();
-    add_to(f, "Caramelosfallo", 3);
-    add_to(f, "Contadorpreg", 1);
-    clear_selection_borders(f);
-}
+void R3_Click(app::Form1& f) { wrong_answer(f, { "R3", "R1", "R2" }); }
 
 // Counts in Contadortimer3, which the match sequence shares: whichever tick reaches 14 ends its
 // own sequence and the other counts on from 0.
