@@ -17,12 +17,14 @@ Control::Control(ControlKind kind, std::string name, Rect rect)
 void Control::changed()
 {
     if (m_form)
-        m_form->invalidate();
+        m_form->invalidate(m_shown ? bounds() : Rect {});
 }
 
-void Control::geometry_changed()
+void Control::geometry_changed(Rect const& before)
 {
     invalidate_layout();
+    if (m_form)
+        m_form->invalidate(m_shown ? before : Rect {});
     changed();
 }
 
@@ -30,16 +32,18 @@ void Control::set_top(double top)
 {
     if (top == m_rect.top)
         return;
+    Rect before = bounds();
     m_rect.top = top;
-    geometry_changed();
+    geometry_changed(before);
 }
 
 void Control::set_left(double left)
 {
     if (left == m_rect.left)
         return;
+    Rect before = bounds();
     m_rect.left = left;
-    geometry_changed();
+    geometry_changed(before);
 }
 
 void Control::set_shown(bool shown)
@@ -47,7 +51,8 @@ void Control::set_shown(bool shown)
     if (shown == m_shown)
         return;
     m_shown = shown;
-    changed();
+    if (m_form)
+        m_form->invalidate(bounds());
 }
 
 void Control::click() const

@@ -55,9 +55,10 @@ public:
     Form* form() const { return m_form; }
 
 protected:
-    // Every property change that shows on screen marks the form for the next paint.
+    // Every property change that shows on screen marks the control's place for the next paint;
+    // a change of place or size marks where it stood before too.
     void changed();
-    void geometry_changed();
+    void geometry_changed(Rect const& before);
 
 private:
     friend class Form;

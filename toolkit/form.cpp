@@ -113,7 +113,6 @@ void Form::mouse_move(Point p)
         m_hovered = target;
         m_hovered_since = m_clock.now();
         m_tooltip_dismissed = false;
-        invalidate(); // a tooltip standing for the old control goes
     }
     if (target)
         target->mouse_move();
@@ -152,6 +151,38 @@ std::optional<Tooltip> Form::tooltip() const
     if (!due || m_clock.now() < *due || control_at(m_pointer) != m_hovered)
         return {};
     return Tooltip { m_hovered->tooltip(), m_pointer };
+}
+
+std::optional<Rect> Form::damage() const { return m_damage; }
+
+void Form::invalidate()
+{
+    m_dirty = true;
+    m_damage = m_rect;
+}
+
+void Form::invalidate(Rect const& area)
+{
+    m_dirty = true;
+    Rect seen = area.intersected(m_rect);
+    if (seen.is_empty())
+        return;
+    if (!m_damage) {
+        m_damage = seen;
+        return;
+    }
+    double right = std::fmax(m_damage->right(), seen.right());
+    double bottom = std::fmax(m_damage->bottom(), seen.bottom());
+    m_damage->left = std::fmin(m_damage->left, seen.left);
+    m_damage->top = std::fmin(m_damage->top, seen.top);
+    m_damage->width = right - m_damage->left;
+    m_damage->height = bottom - m_damage->top;
+}
+
+void Form::mark_painted()
+{
+    m_dirty = false;
+    m_damage.reset();
 }
 
 void Form::refresh()

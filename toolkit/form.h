@@ -80,10 +80,14 @@ public:
     std::optional<Tooltip> tooltip() const;
     std::optional<Millis> tooltip_due() const;
 
-    // Handlers only change properties; the window paints between events, when the form is dirty.
+    // Handlers only change properties; the window paints between events. The form is dirty once
+    // any property changed, and its damage is the part of the window that must be painted again
+    // (none when only hidden or out-of-view controls changed).
     bool is_dirty() const { return m_dirty; }
-    void invalidate() { m_dirty = true; }
-    void mark_painted() { m_dirty = false; }
+    std::optional<Rect> damage() const;
+    void invalidate();
+    void invalidate(Rect const&);
+    void mark_painted();
     // Paints the form as it stands, at once, inside the running handler.
     void refresh();
     void set_refresh_handler(std::function<void()> handler) { m_refresh_handler = std::move(handler); }
@@ -123,6 +127,7 @@ private:
     bool m_tooltip_dismissed { false };
 
     bool m_dirty { true };
+    std::optional<Rect> m_damage { m_rect };
     bool m_shown { true };
     bool m_unloaded { false };
     std::function<void()> m_refresh_handler;

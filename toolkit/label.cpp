@@ -17,8 +17,9 @@ void Label::set_caption(std::string caption)
 {
     if (caption == m_caption)
         return;
+    Rect before = bounds();
     m_caption = std::move(caption);
-    geometry_changed();
+    geometry_changed(before);
 }
 
 long Label::number() const { return number_from_caption(m_caption); }

@@ -140,7 +140,14 @@ void Painter::use_renderer(SDL_Renderer* renderer)
     m_renderer = renderer;
 }
 
-void Painter::paint(Form const& form, SDL_Renderer* renderer)
+SDL_Rect Painter::pixel_area(Rect const& twips)
+{
+    constexpr int margin = 2;
+    SDL_Rect area = pixel_rect(twips);
+    return { area.x - margin, area.y - margin, area.w + 2 * margin, area.h + 2 * margin };
+}
+
+void Painter::paint(Form const& form, SDL_Renderer* renderer, std::optional<SDL_Rect> area)
 {
     if (!renderer)
         return;
@@ -148,10 +155,14 @@ void Painter::paint(Form const& form, SDL_Renderer* renderer)
     ++m_paints;
 
     Rect const window { 0, 0, form.rect().width, form.rect().height };
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    // Every control is still visited, clipped, so the text textures in use stay known.
+    SDL_RenderSetClipRect(m_renderer, area ? &*area : nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     set_draw_colour(m_renderer, window_back);
-    SDL_RenderClear(m_renderer);
+    if (area)
+        SDL_RenderFillRect(m_renderer, &*area);
+    else
+        SDL_RenderClear(m_renderer);
 
     for (Control const* control : form.stacking() | std::views::reverse) {
         if (!control->is_shown() || control->bounds().intersected(window).is_empty())

@@ -26,10 +26,15 @@ public:
     Painter& operator=(Painter const&) = delete;
 
     // Paints every shown control that meets the window, from the bottom of the stacking up, and
-    // the tooltip when one stands; the whole window is painted. Text and pictures are kept as
-    // textures of the renderer between paints, so a repaint of an unchanged form renders no
-    // glyphs. The form is only read.
-    void paint(Form const&, SDL_Renderer*);
+    // the tooltip when one stands: the whole window, or only the pixels of the area given, which
+    // then come out as a whole paint would make them. Text and pictures are kept as textures of
+    // the renderer between paints, so a repaint of an unchanged form renders no glyphs. The form
+    // is only read.
+    void paint(Form const&, SDL_Renderer*, std::optional<SDL_Rect> area = {});
+
+    // The pixels that hold everything drawn for an area of the form in twips, a control's
+    // rounding and the text that may stand a pixel outside its box included.
+    static SDL_Rect pixel_area(Rect const& twips);
 
     // Destroys the textures made so far. The renderer owns its textures and frees them itself
     // when it is destroyed, so a painter may outlive its renderer; painting onto another renderer

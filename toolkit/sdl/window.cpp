@@ -192,12 +192,35 @@ private:
         }
 
         bool tooltip_shown = m_form.tooltip().has_value();
-        if (m_form.is_dirty() || tooltip_shown != m_tooltip_shown) {
+        if (tooltip_shown != m_tooltip_shown) {
             paint();
+        } else if (auto damage = m_form.damage()) {
+            paint_part(*damage);
+        } else if (m_form.is_dirty()) {
+            // Only hidden or out-of-view controls changed: nothing to show.
+            m_form.mark_painted();
         } else if (m_exposed) {
             SDL_UpdateWindowSurface(m_window);
             m_exposed = false;
         }
+    }
+
+    // A countdown's tick changes one small label: painting and sending only what changed keeps
+    // the board's idle cost near a still window's.
+    void paint_part(Rect const& damage)
+    {
+        if (m_exposed || m_tooltip_shown) {
+            paint();
+            return;
+        }
+        SDL_Rect area = Painter::pixel_area(damage);
+        m_painter.paint(m_form, m_renderer, area);
+        SDL_RenderFlush(m_renderer);
+        m_form.mark_painted();
+        SDL_Rect window { 0, 0, to_pixels(m_form.rect().width), to_pixels(m_form.rect().height) };
+        SDL_Rect sent;
+        if (SDL_IntersectRect(&area, &window, &sent))
+            SDL_UpdateWindowSurfaceRects(m_window, &sent, 1);
     }
 
     void paint()
