@@ -21,6 +21,14 @@ void Form::adopt(std::unique_ptr<Control> control)
     auto [_, inserted] = m_by_name.emplace(control->name(), control.get());
     if (!inserted)
         throw std::logic_error("two controls named " + control->name());
+    std::string const& name = control->name();
+    if (auto open = name.find('('); open != std::string::npos && name.back() == ')') {
+        auto& members = m_arrays[name.substr(0, open)];
+        std::size_t index = std::stoul(name.substr(open + 1));
+        if (members.size() <= index)
+            members.resize(index + 1, nullptr);
+        members[index] = control.get();
+    }
     m_controls.push_back(std::move(control));
 }
 
@@ -50,7 +58,13 @@ Label& Form::label(std::string_view name) const { return typed<Label>(name, Cont
 
 Label& Form::label(std::string_view array, int index) const
 {
-    return label(std::string(array) + "(" + std::to_string(index) + ")");
+    auto it = m_arrays.find(array);
+    if (it == m_arrays.end() || index < 0 || std::size_t(index) >= it->second.size() || !it->second[index])
+        throw std::out_of_range("no control " + std::string(array) + "(" + std::to_string(index) + ")");
+    Control& member = *it->second[index];
+    if (member.kind() != ControlKind::Label)
+        throw std::logic_error(member.name() + " is not of the kind asked for");
+    return static_cast<Label&>(member);
 }
 
 Picture& Form::picture(std::string_view name) const { return typed<Picture>(name, ControlKind::Picture); }

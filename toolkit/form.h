@@ -10,6 +10,7 @@
 #include "toolkit/text_measure.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,6 +117,9 @@ private:
     std::vector<std::unique_ptr<Control>> m_controls;
     std::vector<Control*> m_stacking;
     std::unordered_map<std::string_view, Control*> m_by_name;
+    // Members of label arrays ("A(7)") by array name and index, so a handler walking an array
+    // finds each member without spelling its name.
+    std::map<std::string, std::vector<Control*>, std::less<>> m_arrays;
 
     std::optional<Press> m_last_press;
     Control* m_pressed { nullptr };
