@@ -38,8 +38,9 @@ TEST(Embedded, EveryPictureAControlShowsIsBuiltIn)
 {
     testing_support::GameHarness h;
     for (auto* control : h.form().stacking()) {
-        if (control->kind() == toolkit::ControlKind::Picture)
-            EXPECT_FALSE(app::embedded_file(static_cast<toolkit::Picture*>(control)->image()).empty()) << control->name();
+        if (control->kind() != toolkit::ControlKind::Picture)
+            continue;
+        EXPECT_FALSE(app::embedded_file(static_cast<toolkit::Picture*>(control)->image()).empty()) << control->name();
     }
     EXPECT_FALSE(app::embedded_file("program.ico").empty());
 }
