@@ -21,16 +21,21 @@ std::optional<Millis> Timer::due() const
     return m_due;
 }
 
-Timer& Clock::add_timer(std::string name, Millis interval)
+Timer& Clock::add_timer(std::string name, Millis interval, Listing listing)
 {
-    m_timers.push_back(std::unique_ptr<Timer>(new Timer(*this, std::move(name), interval)));
+    m_timers.push_back(std::unique_ptr<Timer>(new Timer(*this, std::move(name), interval, listing)));
     return *m_timers.back();
+}
+
+void Clock::remove_timer(Timer& timer)
+{
+    std::erase_if(m_timers, [&timer](auto const& owned) { return owned.get() == &timer; });
 }
 
 Timer* Clock::find_timer(std::string const& name) const
 {
     for (auto const& timer : m_timers) {
-        if (timer->name() == name)
+        if (timer->m_listing == Listing::Listed && timer->name() == name)
             return timer.get();
     }
     return nullptr;
@@ -39,8 +44,10 @@ Timer* Clock::find_timer(std::string const& name) const
 std::vector<Timer*> Clock::timers() const
 {
     std::vector<Timer*> result;
-    for (auto const& timer : m_timers)
-        result.push_back(timer.get());
+    for (auto const& timer : m_timers) {
+        if (timer->m_listing == Listing::Listed)
+            result.push_back(timer.get());
+    }
     return result;
 }
 

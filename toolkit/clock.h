@@ -14,6 +14,13 @@ using Millis = std::int64_t;
 
 class Clock;
 
+// Whether a timer is one of the program's own, found by name and listed, or the toolkit's, which
+// ticks on the same clock but stays out of the program's sight.
+enum class Listing {
+    Listed,
+    Unlisted,
+};
+
 class Timer {
 public:
     using Handler = std::function<void()>;
@@ -33,16 +40,18 @@ public:
 
 private:
     friend class Clock;
-    Timer(Clock& clock, std::string name, Millis interval)
+    Timer(Clock& clock, std::string name, Millis interval, Listing listing)
         : m_clock(clock)
         , m_name(std::move(name))
         , m_interval(interval)
+        , m_listing(listing)
     {
     }
 
     Clock& m_clock;
     std::string m_name;
     Millis m_interval;
+    Listing m_listing;
     bool m_enabled { false };
     Millis m_due { 0 };
     std::uint64_t m_order { 0 }; // when it was last switched on: ties at one due time go earliest first
@@ -62,7 +71,10 @@ public:
 
     Millis now() const { return m_now; }
 
-    Timer& add_timer(std::string name, Millis interval);
+    Timer& add_timer(std::string name, Millis interval, Listing = Listing::Listed);
+    // The timer is gone with its pending tick; nothing may hold it after this.
+    void remove_timer(Timer&);
+    // Only listed timers.
     Timer* find_timer(std::string const& name) const;
     std::vector<Timer*> timers() const;
 

@@ -11,8 +11,15 @@ Form::Form(std::string name, Rect rect, Clock& clock, TextMeasure& text_measure)
     , m_rect(rect)
     , m_clock(clock)
     , m_text_measure(text_measure)
+    , m_tooltip_timer(clock.add_timer("tooltip", tooltip_delay, Listing::Unlisted))
 {
+    m_tooltip_timer.set_on_tick([this] {
+        m_tooltip_timer.stop();
+        m_tooltip_rested = true;
+    });
 }
+
+Form::~Form() { m_clock.remove_timer(m_tooltip_timer); }
 
 void Form::adopt(std::unique_ptr<Control> control)
 {
@@ -89,18 +96,17 @@ Control* Form::control_at(Point p) const
 
 void Form::mouse_down(Point p)
 {
-    m_tooltip_dismissed = true;
-    Control* target = control_at(p);
+    dismiss_tooltip();
     Millis now = m_clock.now();
-    m_press_is_double = false;
-    if (target && m_last_press && m_last_press->control == target && now - m_last_press->time < double_click_time
-        && std::hypot(p.x - m_last_press->at.x, p.y - m_last_press->at.y) <= to_twips(double_click_distance_px)) {
-        m_press_is_double = true;
+    // The window, not the control, sees a double click: a first click that hides its control
+    // must not let the second press pick whatever lay beneath.
+    m_press_is_double = m_last_press && now - m_last_press->time < double_click_time
+        && std::hypot(p.x - m_last_press->at.x, p.y - m_last_press->at.y) <= to_twips(double_click_distance_px);
+    if (m_press_is_double)
         m_last_press.reset(); // a third press starts a new click
-    } else {
-        m_last_press = Press { target, p, now };
-    }
-    m_pressed = target;
+    else
+        m_last_press = Press { p, now };
+    m_pressed = control_at(p);
 }
 
 void Form::mouse_up(Point p)
@@ -125,8 +131,9 @@ void Form::mouse_move(Point p)
     m_pointer = p;
     if (target != m_hovered) {
         m_hovered = target;
-        m_hovered_since = m_clock.now();
-        m_tooltip_dismissed = false;
+        dismiss_tooltip();
+        if (target && !target->tooltip().empty())
+            m_tooltip_timer.start();
     }
     if (target)
         target->mouse_move();
@@ -152,17 +159,15 @@ MousePointer Form::pointer_shape() const
     return under ? under->pointer() : MousePointer::Default;
 }
 
-std::optional<Millis> Form::tooltip_due() const
+void Form::dismiss_tooltip()
 {
-    if (!m_hovered || m_tooltip_dismissed || m_hovered->tooltip().empty() || !m_hovered->is_shown())
-        return {};
-    return m_hovered_since + tooltip_delay;
+    m_tooltip_timer.stop();
+    m_tooltip_rested = false;
 }
 
 std::optional<Tooltip> Form::tooltip() const
 {
-    auto due = tooltip_due();
-    if (!due || m_clock.now() < *due || control_at(m_pointer) != m_hovered)
+    if (!m_tooltip_rested || !m_hovered || m_hovered->tooltip().empty() || control_at(m_pointer) != m_hovered)
         return {};
     return Tooltip { m_hovered->tooltip(), m_pointer };
 }

@@ -29,14 +29,17 @@ struct Tooltip {
 
 class Form {
 public:
-    // The desktop's double-click time and distance: a second press on the same control this soon
-    // and this close is the second half of a double click, and raises no click.
+    // The desktop's double-click time and distance: a second press this soon after the first and
+    // this close to it is the second half of a double click, and raises no click, whatever
+    // control lies under it.
     static constexpr Millis double_click_time = 500;
     static constexpr double double_click_distance_px = 4;
-    // How long the pointer rests on a control before its tooltip comes up.
+    // How long the pointer rests on a control before its tooltip comes up; the form's own timer
+    // on its clock counts it, so the clock's next due time is the window's one wake-up.
     static constexpr Millis tooltip_delay = 500;
 
     Form(std::string name, Rect, Clock&, TextMeasure&);
+    ~Form();
     Form(Form const&) = delete;
     Form& operator=(Form const&) = delete;
 
@@ -76,10 +79,11 @@ public:
     void mouse_move(Point);
     void key(Key);
 
-    // What the pointer looks like where it is, and the tooltip once it has rested long enough.
+    // What the pointer looks like where it is, and the tooltip once it has rested long enough on
+    // a control that had a tooltip when the pointer came onto it. A press takes the tooltip away
+    // until the pointer comes onto another control.
     MousePointer pointer_shape() const;
     std::optional<Tooltip> tooltip() const;
-    std::optional<Millis> tooltip_due() const;
 
     // Handlers only change properties; the window paints between events. The form is dirty once
     // any property changed, and its damage is the part of the window that must be painted again
@@ -103,9 +107,9 @@ private:
     void adopt(std::unique_ptr<Control>);
     template<typename T>
     T& typed(std::string_view name, ControlKind) const;
+    void dismiss_tooltip();
 
     struct Press {
-        Control* control { nullptr };
         Point at;
         Millis time { 0 };
     };
@@ -127,8 +131,8 @@ private:
 
     Control* m_hovered { nullptr };
     Point m_pointer;
-    Millis m_hovered_since { 0 };
-    bool m_tooltip_dismissed { false };
+    Timer& m_tooltip_timer;
+    bool m_tooltip_rested { false };
 
     bool m_dirty { true };
     std::optional<Rect> m_damage { m_rect };

@@ -97,14 +97,11 @@ private:
     // behind ticks once and keeps its cadence.
     void catch_up() { m_form.clock().run_until(std::max(elapsed(), m_form.clock().now()), Lateness::Skip); }
 
-    // Sleeps until input comes or the next tick or tooltip falls due; false when the time ran out.
+    // Sleeps until input comes or the next tick falls due (the tooltip's delay is a tick too);
+    // false when the time ran out.
     bool wait(SDL_Event& event)
     {
         std::optional<Millis> wake = m_form.clock().next_due();
-        // A tooltip due in the past that is not up never comes up (the pointer's control changed
-        // under it), so only a due time still ahead wakes the loop.
-        if (auto tooltip_due = m_form.tooltip_due(); tooltip_due && *tooltip_due > m_form.clock().now() && !m_tooltip_shown)
-            wake = wake ? std::min(*wake, *tooltip_due) : *tooltip_due;
         if (!wake)
             return SDL_WaitEvent(&event) == 1;
         Millis timeout = *wake - elapsed();
