@@ -106,27 +106,52 @@ TEST_F(StackedForm, ClickGoesToTopmostShownEnabledControl)
     }
 }
 
-TEST_F(StackedForm, DoubleClickIsOneClickButFastClicksElsewhereCount)
-{
-    form.click_at({ 100, 100 });
-    clock.advance(200);
-    form.click_at({ 110, 110 }); // second half of a double click
-    EXPECT_EQ(clicks, (std::vector<std::string> { "Upper" }));
-    clock.advance(100);
-    form.click_at({ 100, 100 }); // a third press starts a new click
-    clock.advance(100);
-    form.click_at({ 800, 800 }); // quick, but on another control
-    EXPECT_EQ(clicks, (std::vector<std::string> { "Upper", "Upper", "Lower" }));
-}
+// Double clicks: each case presses at the given moments and places and expects the clicks raised.
+struct PressAt {
+    Millis after; // since the press before
+    Point at;
+};
 
-TEST_F(StackedForm, DoubleClickNeedsTheSamePlaceAndTime)
+struct DoubleClickCase {
+    char const* what;
+    std::vector<PressAt> presses;
+    bool upper_hides_when_clicked;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(StackedForm, ASecondPressSoonAndCloseRaisesNoClickWhateverLiesUnderIt)
 {
-    form.click_at({ 100, 100 });
-    clock.advance(499);
-    form.click_at({ 100 + 5 * 15, 100 }); // 5 pixels away: a click of its own
-    clock.advance(500);
-    form.click_at({ 100 + 5 * 15, 100 }); // 500 ms later: a click of its own
-    EXPECT_EQ(clicks.size(), 3u);
+    DoubleClickCase const cases[] = {
+        { "same spot at once", { { 0, { 100, 100 } }, { 0, { 100, 100 } } }, false, { "Upper" } },
+        { "4 pixels away, 499 ms later", { { 0, { 100, 100 } }, { 499, { 160, 100 } } }, false, { "Upper" } },
+        { "5 pixels away is a click of its own", { { 0, { 100, 100 } }, { 100, { 175, 100 } } }, false, { "Upper", "Upper" } },
+        { "500 ms later is a click of its own", { { 0, { 100, 100 } }, { 500, { 100, 100 } } }, false, { "Upper", "Upper" } },
+        { "a third press is a click again", { { 0, { 100, 100 } }, { 100, { 100, 100 } }, { 100, { 100, 100 } } }, false,
+            { "Upper", "Upper" } },
+        { "a fourth is half a double click again",
+            { { 0, { 100, 100 } }, { 100, { 100, 100 } }, { 100, { 100, 100 } }, { 100, { 100, 100 } } }, false,
+            { "Upper", "Upper" } },
+        { "the first click uncovers what the second press lands on", { { 0, { 400, 400 } }, { 100, { 400, 400 } } }, true,
+            { "Upper" } },
+        { "the second press lands on the next control", { { 0, { 470, 100 } }, { 100, { 485, 100 } } }, false, { "Upper" } },
+        { "quick presses far apart are two clicks", { { 0, { 100, 100 } }, { 100, { 800, 800 } } }, false, { "Upper", "Lower" } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks.clear();
+        upper->show();
+        upper->set_on_click([this, hides = c.upper_hides_when_clicked] {
+            clicks.push_back("Upper");
+            if (hides)
+                upper->hide();
+        });
+        clock.advance(1000); // no double click with the case before
+        for (auto const& press : c.presses) {
+            clock.advance(press.after);
+            form.click_at(press.at);
+        }
+        EXPECT_EQ(clicks, c.clicks);
+    }
 }
 
 TEST_F(StackedForm, ClickNeedsPressAndReleaseOnOneControl)
@@ -164,12 +189,73 @@ TEST_F(StackedForm, TooltipComesUpAfterThePointerRests)
     EXPECT_EQ(form.pointer_shape(), MousePointer::ArrowQuestion);
     clock.advance(Form::tooltip_delay - 1);
     EXPECT_FALSE(form.tooltip());
+    form.mouse_move({ 120, 120 }); // moving within the control keeps the count
     clock.advance(1);
     ASSERT_TRUE(form.tooltip());
     EXPECT_EQ(form.tooltip()->text, "Haz Click");
     form.mouse_move({ 800, 800 });
     EXPECT_FALSE(form.tooltip());
     EXPECT_EQ(form.pointer_shape(), MousePointer::Default);
+}
+
+TEST_F(StackedForm, TooltipCountsAgainOnEachControl)
+{
+    upper->set_tooltip("Arriba");
+    lower->set_tooltip("Abajo");
+    form.mouse_move({ 100, 100 });
+    clock.advance(300);
+    form.mouse_move({ 800, 800 });
+    clock.advance(Form::tooltip_delay - 1);
+    EXPECT_FALSE(form.tooltip());
+    clock.advance(1);
+    ASSERT_TRUE(form.tooltip());
+    EXPECT_EQ(form.tooltip()->text, "Abajo");
+}
+
+TEST_F(StackedForm, APressTakesTheTooltipAwayUntilThePointerComesOntoAnotherControl)
+{
+    upper->set_tooltip("Haz Click");
+    form.mouse_move({ 100, 100 });
+    clock.advance(100);
+    form.mouse_down({ 100, 100 }); // before it came up: it never does here
+    form.mouse_up({ 100, 100 });
+    clock.advance(2 * Form::tooltip_delay);
+    EXPECT_FALSE(form.tooltip());
+    form.mouse_move({ 2900, 2900 });
+    form.mouse_move({ 100, 100 });
+    clock.advance(Form::tooltip_delay);
+    ASSERT_TRUE(form.tooltip());
+    form.click_at({ 100, 100 }); // after it came up: it goes
+    EXPECT_FALSE(form.tooltip());
+}
+
+TEST_F(StackedForm, TooltipStaysDownWhileAnotherControlCoversThePointer)
+{
+    upper->set_tooltip("Haz Click");
+    form.mouse_move({ 100, 100 });
+    cover->show();
+    clock.advance(Form::tooltip_delay);
+    EXPECT_FALSE(form.tooltip());
+    cover->hide();
+    EXPECT_TRUE(form.tooltip());
+}
+
+// The tooltip's delay is the form's own timer: the window sleeps until the clock's next due
+// time and no longer, and the program never sees that timer among its own.
+TEST_F(StackedForm, TooltipDelayIsTheClocksNextDueTimeAndNoProgramTimer)
+{
+    EXPECT_FALSE(clock.next_due());
+    form.mouse_move({ 800, 800 }); // Lower has no tooltip: nothing to wake for
+    EXPECT_FALSE(clock.next_due());
+    upper->set_tooltip("Haz Click");
+    clock.advance(50);
+    form.mouse_move({ 100, 100 });
+    EXPECT_EQ(clock.next_due(), 50 + Form::tooltip_delay);
+    clock.advance(Form::tooltip_delay);
+    EXPECT_TRUE(form.tooltip());
+    EXPECT_FALSE(clock.next_due());
+    EXPECT_TRUE(clock.timers().empty());
+    EXPECT_EQ(clock.find_timer("tooltip"), nullptr);
 }
 
 TEST_F(StackedForm, PropertyChangesMarkTheFormForPainting)
