@@ -1,13 +1,11 @@
-// The game's one window: its controls as stored, its timers, and the random source its handlers draw on.
+// The game's one window: its controls as stored, its timers, and the context its handlers work on.
 #pragma once
 
-#include "game/sequences.h"
+#include "game/context.h"
 #include "toolkit/clock.h"
 #include "toolkit/form.h"
 #include "toolkit/random.h"
 #include "toolkit/text_measure.h"
-
-#include <string_view>
 
 namespace app {
 
@@ -20,28 +18,17 @@ public:
 
     toolkit::Form& form() { return m_form; }
     toolkit::Form const& form() const { return m_form; }
-    toolkit::Random& random() { return m_random; }
     toolkit::Clock& clock() { return m_form.clock(); }
-
-    // The controls by the names the handlers use.
-    toolkit::Label& label(std::string_view name) { return m_form.label(name); }
-    toolkit::Label& label(std::string_view array, int index) { return m_form.label(array, index); }
-    toolkit::Picture& picture(std::string_view name) { return m_form.picture(name); }
-    toolkit::Control& control(std::string_view name) { return m_form.control(name); }
-    toolkit::Timer& timer(std::string_view name) { return m_form.timer(name); }
-
-    // The pairs each running match or prize sequence will count at its end.
-    game::RunPairs& run_pairs() { return m_run_pairs; }
+    game::Context& context() { return m_context; }
 
 private:
     toolkit::Form m_form;
-    toolkit::Random& m_random;
-    game::RunPairs m_run_pairs;
+    game::Context m_context;
 };
 
 // Adds the stored controls and timers of the window, from the top of the stacking down.
 void describe_form1(toolkit::Form&);
-// Attaches every click, mouse-move and tick handler of the window.
-void attach_handlers(Form1&);
+// Attaches every click, mouse-move and tick handler of the window to the context's handlers.
+void attach_handlers(toolkit::Form&, game::Context&);
 
 }

@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "game/attempts.h"
 #include "game/board.h"
+#include "game/context.h"
 #include "game/end_screen.h"
 #include "game/game_over.h"
 #include "game/hover.h"
@@ -19,7 +20,7 @@ namespace app {
 
 namespace {
 
-using Handler = void (*)(Form1&);
+using Handler = void (*)(game::Context&);
 
 struct ControlHandlers {
     std::string_view control;
@@ -73,21 +74,22 @@ constexpr TimerHandler timer_handlers[] = {
 
 }
 
-void attach_handlers(Form1& form1)
+void attach_handlers(toolkit::Form& form, game::Context& c)
 {
     for (auto const& entry : control_handlers) {
-        auto& control = form1.control(entry.control);
+        auto& control = form.control(entry.control);
         if (entry.click)
-            control.set_on_click([&form1, handler = entry.click] { handler(form1); });
+            control.set_on_click([&c, handler = entry.click] { handler(c); });
         if (entry.mouse_move)
-            control.set_on_mouse_move([&form1, handler = entry.mouse_move] { handler(form1); });
+            control.set_on_mouse_move([&c, handler = entry.mouse_move] { handler(c); });
     }
     for (auto const& entry : timer_handlers)
-        form1.timer(entry.timer).set_on_tick([&form1, handler = entry.tick] { handler(form1); });
+        form.timer(entry.timer).set_on_tick([&c, handler = entry.tick] { handler(c); });
     // The 120 tile handlers are one pick over the pairs table.
     for (auto const& pair : game::pairs) {
-        form1.control(pair.tile).set_on_click([&form1, &pair] { game::tile_Click(form1, pair, game::Side::Tile); });
-        form1.control(pair.partner()).set_on_click([&form1, &pair] { game::tile_Click(form1, pair, game::Side::Partner); });
+        auto const& tiles = c.tiles_of(pair);
+        tiles.tile.set_on_click([&c, &pair] { game::tile_Click(c, pair, game::Side::Tile); });
+        tiles.partner.set_on_click([&c, &pair] { game::tile_Click(c, pair, game::Side::Partner); });
     }
 }
 

@@ -36,7 +36,7 @@ struct Game {
     testing_support::ScriptedRandom random;
     app::Form1 form1 { clock, fonts(), random };
 
-    void click(std::string_view name) { form1.form().click_at(form1.control(name).bounds().centre()); }
+    void click(std::string_view name) { form1.form().click_at(form1.form().control(name).bounds().centre()); }
 
     explicit Game(Screen screen)
     {
@@ -81,15 +81,15 @@ bool screen_stands(Game& game, Screen screen)
 {
     switch (screen) {
     case Screen::Title:
-        return game.form1.control("Jugar").is_shown();
+        return game.form1.form().control("Jugar").is_shown();
     case Screen::Board:
-        return game.form1.control("Uno").is_shown() && !game.form1.control("Tapon").is_shown();
+        return game.form1.form().control("Uno").is_shown() && !game.form1.form().control("Tapon").is_shown();
     case Screen::Question:
-        return game.form1.control("R1").is_shown();
+        return game.form1.form().control("R1").is_shown();
     case Screen::PauseMenu:
-        return game.form1.control("Pimbal4").is_shown();
+        return game.form1.form().control("Pimbal4").is_shown();
     case Screen::EndScreen:
-        return game.form1.control("Findibujos1").is_shown();
+        return game.form1.form().control("Findibujos1").is_shown();
     }
     return false;
 }

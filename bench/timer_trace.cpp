@@ -29,15 +29,15 @@ struct Tick {
 class TickTrace {
 public:
     // Times every tick of the timer before the game's handler runs it, as the handler table would.
-    void watch(app::Form1& form1, char const* timer_name, void (*handler)(app::Form1&), std::string kind)
+    void watch(app::Form1& form1, char const* timer_name, void (*handler)(game::Context&), std::string kind)
     {
-        toolkit::Timer& timer = form1.timer(timer_name);
+        toolkit::Timer& timer = form1.form().timer(timer_name);
         auto& ticks = m_ticks[kind];
         timer.set_on_tick([&form1, &timer, &ticks, handler] {
             // The clock has already set the next due time one interval on, before the handler.
             toolkit::Millis scheduled = timer.due().value_or(0) - timer.interval();
             ticks.push_back({ scheduled, form1.clock().now(), Steady::now() });
-            handler(form1);
+            handler(form1.context());
         });
     }
 

@@ -1,7 +1,7 @@
 // The sixty pairs as one table.
 #include "game/board.h"
 
-#include "app/form1.h"
+#include "game/context.h"
 
 #include <cstdio>
 
@@ -80,19 +80,19 @@ std::array<Pair, pair_count> const pairs = { {
     { 60, "Sesenta", { 3240, 5760 }, { 6840, 2280 }, 480, ordinary },
 } };
 
-void clear_selection_borders(app::Form1& f)
+void clear_selection_borders(Context& c)
 {
-    for (auto const& pair : pairs) {
-        f.picture(pair.tile).set_border_style(toolkit::BorderStyle::None);
-        f.picture(pair.partner()).set_border_style(toolkit::BorderStyle::None);
+    for (auto const& [tile, partner] : c.tiles) {
+        tile.set_border_style(toolkit::BorderStyle::None);
+        partner.set_border_style(toolkit::BorderStyle::None);
     }
 }
 
-void show_every_tile(app::Form1& f)
+void show_every_tile(Context& c)
 {
-    for (auto const& pair : pairs) {
-        f.control(pair.tile).show();
-        f.control(pair.partner()).show();
+    for (auto const& [tile, partner] : c.tiles) {
+        tile.show();
+        partner.show();
     }
 }
 

@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace app {
-class Form1;
-}
-
 namespace game {
+
+struct Context;
 
 struct TilePlace {
     int left;
@@ -33,7 +31,7 @@ extern std::array<Pair, pair_count> const pairs;
 
 // The operations on all 120 tiles at once, each tile in pair order: Uno, UnoA, Dos, DosA, ...
 // The borders are the only record of the picks, so clearing them opens a fresh attempt.
-void clear_selection_borders(app::Form1&);
-void show_every_tile(app::Form1&);
+void clear_selection_borders(Context&);
+void show_every_tile(Context&);
 
 }

@@ -1,8 +1,8 @@
 // The candy recount.
 #include "game/candies.h"
 
-#include "app/form1.h"
 #include "game/board.h"
+#include "game/context.h"
 
 namespace game {
 
@@ -14,10 +14,10 @@ constexpr long prize_pair_candies = 7;
 
 }
 
-void recount_candies(app::Form1& f, toolkit::Label& target)
+void recount_candies(Context& c, toolkit::Label& target)
 {
     start_recount(target);
-    finish_recount(f, target);
+    finish_recount(c, target);
 }
 
 void start_recount(toolkit::Label& target)
@@ -27,14 +27,14 @@ void start_recount(toolkit::Label& target)
 
 // The running sum lives in the target's caption; nothing paints inside one event, so only the
 // final count is ever seen. A pair counts by its number-word tile alone.
-void finish_recount(app::Form1& f, toolkit::Label& target)
+void finish_recount(Context& c, toolkit::Label& target)
 {
     for (auto const& pair : pairs) {
-        if (f.control(pair.tile).is_shown())
+        if (c.tiles_of(pair).tile.is_shown())
             continue;
         target.set_number(target.number() + (pair.is_prize ? prize_pair_candies : pair_candies));
     }
-    long const lost = f.label("Caramelosfallo").number();
+    long const lost = c.Caramelosfallo.number();
     target.set_number(target.number() - lost);
 }
 

@@ -1,8 +1,8 @@
 // The end check after the last pair, the end screen and its blinking stripes.
 #include "game/end_screen.h"
 
-#include "app/form1.h"
 #include "game/candies.h"
+#include "game/context.h"
 #include "toolkit/colour.h"
 
 namespace game {
@@ -17,58 +17,59 @@ void count_up(toolkit::Label& counter)
     counter.set_number(counter.number() + 1);
 }
 
-void set_outer_stripes(app::Form1& f, toolkit::Colour colour)
+void set_outer_stripes(Context& c, toolkit::Colour colour)
 {
-    for (char const* name : { "Findibujos6", "Findibujos8", "Findibujos7", "Findibujos9" })
-        f.label(name).set_back_colour(colour);
+    for (toolkit::Label& stripe : c.outer_stripes)
+        stripe.set_back_colour(colour);
 }
 
 }
 
 // The end check runs from the first sequence's end of a game, but counts only once every pair
 // is counted; the counts are compared as text, as they are kept.
-void Timer5_Timer(app::Form1& f)
+void Timer5_Timer(Context& c)
 {
-    if (f.label("Contadordibujos").caption() != "60")
+    if (c.Contadordibujos.caption() != "60")
         return;
-    f.control("Tapon").show();
-    auto& counter = f.label("Contadortimer5");
-    count_up(counter);
-    if (counter.caption() != "10")
+    c.Tapon.show();
+    count_up(c.Contadortimer5);
+    if (c.Contadortimer5.caption() != "10")
         return;
 
-    f.control("Pimbal").hide();
-    for (char const* name : { "Ayuda2", "findibujos", "Findibujos1", "Findibujos2", "Findibujos3", "Caramelos2",
-             "Findibujos4", "Findibujos5", "Findibujos6", "Findibujos7", "Findibujos8", "Findibujos9" })
-        f.control(name).show();
-    f.timer("Timer5").stop();
-    f.timer("Timer8").start();
-    for (char const* name : { "Nuevojuego", "Finalsalir", "Label2jugar", "Label2salir", "Labeljugar", "Labelsalir" })
-        f.control(name).show();
-    counter.set_caption("0");
+    c.Pimbal.hide();
+    c.end_frame.show();
+    c.Findibujos1.show();
+    c.Findibujos2.show();
+    c.Findibujos3.show();
+    c.Caramelos2.show();
+    c.Findibujos4.show();
+    c.stripes.show();
+    c.Timer5.stop();
+    c.Timer8.start();
+    c.end_screen_buttons.show();
+    c.Contadortimer5.set_caption("0");
     // Shown above but counted last: nothing paints within a tick, so the screen comes up whole.
-    recount_candies(f, f.label("Caramelos2"));
+    recount_candies(c, c.Caramelos2);
 }
 
 // One cycle of 46 ticks: the middle stripe alone light, then the four outer ones, then all dark.
 // The colours are never reset, so a later screen starts from wherever this one stopped.
-void Timer8_Timer(app::Form1& f)
+void Timer8_Timer(Context& c)
 {
-    auto& counter = f.label("Contadortimer8");
-    count_up(counter);
-    switch (counter.number()) {
+    count_up(c.Contadortimer8);
+    switch (c.Contadortimer8.number()) {
     case 5:
-        f.label("Findibujos5").set_back_colour(stripe_light);
+        c.Findibujos5.set_back_colour(stripe_light);
         break;
     case 20:
-        set_outer_stripes(f, stripe_light);
-        f.label("Findibujos5").set_back_colour(stripe_dark);
+        set_outer_stripes(c, stripe_light);
+        c.Findibujos5.set_back_colour(stripe_dark);
         break;
     case 35:
-        set_outer_stripes(f, stripe_dark);
+        set_outer_stripes(c, stripe_dark);
         break;
     case 50:
-        counter.set_number(4);
+        c.Contadortimer8.set_number(4);
         break;
     default:
         break;

@@ -1,9 +1,9 @@
 // The game-over check after a wrong answer, and its screen.
 #include "game/game_over.h"
 
-#include "app/form1.h"
 #include "game/board.h"
 #include "game/candies.h"
+#include "game/context.h"
 
 namespace game {
 
@@ -11,40 +11,39 @@ namespace {
 
 // The end screen's frame, panel, stripes and buttons with the game-over texts; the countdown stops
 // where it stands and a pick made just before loses its border.
-void show_game_over_screen(app::Form1& f)
+void show_game_over_screen(Context& c)
 {
-    f.timer("Timer4").stop();
-    f.control("Tapon").show();
-    for (char const* name : { "Pimbal", "Contadortimer4", "fallo", "Bien", "Tiempo" })
-        f.control(name).hide();
-    clear_selection_borders(f);
-    for (char const* name : { "oh", "hasperdido", "intentarlo" })
-        f.control(name).show();
-    for (char const* name : { "Ayuda2", "findibujos", "Findibujos5", "Findibujos6", "Findibujos7", "Findibujos8", "Findibujos9" })
-        f.control(name).show();
-    f.timer("Timer8").start();
-    for (char const* name : { "Nuevojuego", "Finalsalir", "Label2jugar", "Label2salir", "Labeljugar", "Labelsalir" })
-        f.control(name).show();
+    c.Timer4.stop();
+    c.Tapon.show();
+    c.Pimbal.hide();
+    c.Contadortimer4.hide();
+    c.fallo.hide();
+    c.Bien.hide();
+    c.Tiempo.hide();
+    clear_selection_borders(c);
+    c.game_over_texts.show();
+    c.end_frame.show();
+    c.stripes.show();
+    c.Timer8.start();
+    c.end_screen_buttons.show();
 }
 
 }
 
 // Five ticks after a wrong answer's sequence ends; two wrong answers within one sequence share one check.
-void Timer9_Timer(app::Form1& f)
+void Timer9_Timer(Context& c)
 {
-    auto& counter = f.label("Contadortimer9");
-    counter.set_number(counter.number() + 1);
-    if (counter.caption() != "5")
+    c.Contadortimer9.set_number(c.Contadortimer9.number() + 1);
+    if (c.Contadortimer9.caption() != "5")
         return;
 
-    f.timer("Timer9").stop();
-    auto& candies = f.label("Caramelos3");
-    start_recount(candies);
-    counter.set_caption("0");
-    finish_recount(f, candies);
-    if (candies.number() > 0)
+    c.Timer9.stop();
+    start_recount(c.Caramelos3);
+    c.Contadortimer9.set_caption("0");
+    finish_recount(c, c.Caramelos3);
+    if (c.Caramelos3.number() > 0)
         return;
-    show_game_over_screen(f);
+    show_game_over_screen(c);
 }
 
 }

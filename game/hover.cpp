@@ -1,7 +1,7 @@
 // Hover colours of the clickable texts, set by the mouse moves over them and around them.
 #include "game/hover.h"
 
-#include "app/form1.h"
+#include "game/context.h"
 #include "toolkit/colour.h"
 
 namespace game {
@@ -21,118 +21,113 @@ constexpr toolkit::Colour item_highlight = 0xFF80FF;
 constexpr toolkit::Colour button_highlight = 0xC000C0;
 constexpr toolkit::Colour answer_rest = 0x800000;
 
-void colour(app::Form1& f, char const* name, toolkit::Colour c)
-{
-    f.label(name).set_fore_colour(c);
 }
 
+void Jugar_MouseMove(Context& c)
+{
+    c.Salir.set_fore_colour(title_salir_rest);
+    c.Jugar.set_fore_colour(title_jugar_highlight);
 }
 
-void Jugar_MouseMove(app::Form1& f)
+void Salir_MouseMove(Context& c)
 {
-    colour(f, "Salir", title_salir_rest);
-    colour(f, "Jugar", title_jugar_highlight);
+    c.Jugar.set_fore_colour(title_jugar_rest);
+    c.Salir.set_fore_colour(title_salir_highlight);
 }
 
-void Salir_MouseMove(app::Form1& f)
+void Image1_MouseMove(Context& c)
 {
-    colour(f, "Jugar", title_jugar_rest);
-    colour(f, "Salir", title_salir_highlight);
+    c.Jugar.set_fore_colour(title_jugar_rest);
+    c.Salir.set_fore_colour(title_salir_rest);
+    c.Ayuda3.set_fore_colour(item_rest);
 }
 
-void Image1_MouseMove(app::Form1& f)
+void Ayuda3_MouseMove(Context& c)
 {
-    colour(f, "Jugar", title_jugar_rest);
-    colour(f, "Salir", title_salir_rest);
-    colour(f, "Ayuda3", item_rest);
+    c.Ayuda3.set_fore_colour(item_highlight);
 }
 
-void Ayuda3_MouseMove(app::Form1& f)
+void Ayuda4_MouseMove(Context& c)
 {
-    colour(f, "Ayuda3", item_highlight);
+    c.Ayuda4.set_fore_colour(item_highlight);
 }
 
-void Ayuda4_MouseMove(app::Form1& f)
+void Ayuda_MouseMove(Context& c)
 {
-    colour(f, "Ayuda4", item_highlight);
-}
-
-void Ayuda_MouseMove(app::Form1& f)
-{
-    colour(f, "Ayuda3", item_rest);
-    colour(f, "Ayuda4", item_rest);
+    c.Ayuda3.set_fore_colour(item_rest);
+    c.Ayuda4.set_fore_colour(item_rest);
 }
 
 // The frame of the rules panel is also the frame of the end and game-over screens.
-void Ayuda2_MouseMove(app::Form1& f)
+void Ayuda2_MouseMove(Context& c)
 {
-    colour(f, "Ayuda3", item_rest);
-    colour(f, "Ayuda4", item_rest);
-    colour(f, "Labeljugar", item_rest);
-    colour(f, "Labelsalir", item_rest);
+    c.Ayuda3.set_fore_colour(item_rest);
+    c.Ayuda4.set_fore_colour(item_rest);
+    c.Labeljugar.set_fore_colour(item_rest);
+    c.Labelsalir.set_fore_colour(item_rest);
 }
 
-void Pimbal3_MouseMove(app::Form1& f)
+void Pimbal3_MouseMove(Context& c)
 {
-    colour(f, "Pimbal3", item_highlight);
-    colour(f, "Pimbal4", item_rest);
-    colour(f, "Pimbal5", item_rest);
+    c.Pimbal3.set_fore_colour(item_highlight);
+    c.Pimbal4.set_fore_colour(item_rest);
+    c.Pimbal5.set_fore_colour(item_rest);
 }
 
-void Pimbal4_MouseMove(app::Form1& f)
+void Pimbal4_MouseMove(Context& c)
 {
-    colour(f, "Pimbal4", item_highlight);
-    colour(f, "Pimbal3", item_rest);
-    colour(f, "Pimbal5", item_rest);
+    c.Pimbal4.set_fore_colour(item_highlight);
+    c.Pimbal3.set_fore_colour(item_rest);
+    c.Pimbal5.set_fore_colour(item_rest);
 }
 
-void Pimbal5_MouseMove(app::Form1& f)
+void Pimbal5_MouseMove(Context& c)
 {
-    colour(f, "Pimbal5", item_highlight);
-    colour(f, "Pimbal4", item_rest);
-    colour(f, "Pimbal3", item_rest);
+    c.Pimbal5.set_fore_colour(item_highlight);
+    c.Pimbal4.set_fore_colour(item_rest);
+    c.Pimbal3.set_fore_colour(item_rest);
 }
 
 // The end screens' texts highlight only themselves; their neighbours are set back by the surfaces.
-void Labeljugar_MouseMove(app::Form1& f)
+void Labeljugar_MouseMove(Context& c)
 {
-    colour(f, "Labeljugar", button_highlight);
+    c.Labeljugar.set_fore_colour(button_highlight);
 }
 
-void Labelsalir_MouseMove(app::Form1& f)
+void Labelsalir_MouseMove(Context& c)
 {
-    colour(f, "Labelsalir", button_highlight);
+    c.Labelsalir.set_fore_colour(button_highlight);
 }
 
-void Label2jugar_MouseMove(app::Form1& f)
+void Label2jugar_MouseMove(Context& c)
 {
-    colour(f, "Labeljugar", item_rest);
+    c.Labeljugar.set_fore_colour(item_rest);
 }
 
-void Label2salir_MouseMove(app::Form1& f)
+void Label2salir_MouseMove(Context& c)
 {
-    colour(f, "Labelsalir", item_rest);
+    c.Labelsalir.set_fore_colour(item_rest);
 }
 
-void findibujos_MouseMove(app::Form1& f)
+void findibujos_MouseMove(Context& c)
 {
-    colour(f, "Labeljugar", item_rest);
-    colour(f, "Labelsalir", item_rest);
+    c.Labeljugar.set_fore_colour(item_rest);
+    c.Labelsalir.set_fore_colour(item_rest);
 }
 
 // Tapon surrounds every panel, so it sets back every text a panel can hold, the answers among them.
-void Tapon_MouseMove(app::Form1& f)
+void Tapon_MouseMove(Context& c)
 {
-    colour(f, "Ayuda3", item_rest);
-    colour(f, "Ayuda4", item_rest);
-    colour(f, "R1", answer_rest);
-    colour(f, "R2", answer_rest);
-    colour(f, "R3", answer_rest);
-    colour(f, "Pimbal5", item_rest);
-    colour(f, "Pimbal4", item_rest);
-    colour(f, "Pimbal3", item_rest);
-    colour(f, "Labeljugar", item_rest);
-    colour(f, "Labelsalir", item_rest);
+    c.Ayuda3.set_fore_colour(item_rest);
+    c.Ayuda4.set_fore_colour(item_rest);
+    c.R1.set_fore_colour(answer_rest);
+    c.R2.set_fore_colour(answer_rest);
+    c.R3.set_fore_colour(answer_rest);
+    c.Pimbal5.set_fore_colour(item_rest);
+    c.Pimbal4.set_fore_colour(item_rest);
+    c.Pimbal3.set_fore_colour(item_rest);
+    c.Labeljugar.set_fore_colour(item_rest);
+    c.Labelsalir.set_fore_colour(item_rest);
 }
 
 }

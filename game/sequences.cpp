@@ -1,7 +1,7 @@
 // The match and prize sequences that acknowledge a matched pair.
 #include "game/sequences.h"
 
-#include "app/form1.h"
+#include "game/context.h"
 
 namespace game {
 
@@ -13,62 +13,55 @@ void count_up(toolkit::Label& counter)
 }
 
 // Every pair that began or joined the run is counted once, at the run's end.
-void count_run_pairs(app::Form1& f, int& run_pairs)
+void count_run_pairs(Context& c, int& run_pairs)
 {
-    auto& contadordibujos = f.label("Contadordibujos");
-    contadordibujos.set_number(contadordibujos.number() + run_pairs);
+    c.Contadordibujos.set_number(c.Contadordibujos.number() + run_pairs);
     run_pairs = 0;
 }
 
 }
 
-void Timer3_Timer(app::Form1& f)
+void Timer3_Timer(Context& c)
 {
     // Shared with the right-answer sequence: a tick of either timer counts on from the other's count.
-    auto& counter = f.label("Contadortimer3");
-    count_up(counter);
+    count_up(c.Contadortimer3);
 
-    if (counter.number() == 2) {
-        f.control("Bien").show();
-        f.timer("Timer1").start();
+    if (c.Contadortimer3.number() == 2) {
+        c.Bien.show();
+        c.Timer1.start();
         return;
     }
-    if (counter.number() == 14) {
-        f.control("Bien").hide();
-        f.timer("Timer3").stop();
-        counter.set_number(0);
-        f.timer("Timer1").start();
-        f.control("Pimbal").show();
-        count_run_pairs(f, f.run_pairs().match);
-        f.timer("Timer5").start();
+    if (c.Contadortimer3.number() == 14) {
+        c.Bien.hide();
+        c.Timer3.stop();
+        c.Contadortimer3.set_number(0);
+        c.Timer1.start();
+        c.Pimbal.show();
+        count_run_pairs(c, c.run_pairs.match);
+        c.Timer5.start();
     }
 }
 
-void Timer2_Timer(app::Form1& f)
+void Timer2_Timer(Context& c)
 {
-    auto& counter = f.label("Contadortimer2");
-    count_up(counter);
+    count_up(c.Contadortimer2);
 
-    if (counter.number() == 2) {
-        f.control("Bien").show();
-        f.timer("Timer1").start();
+    if (c.Contadortimer2.number() == 2) {
+        c.Bien.show();
+        c.Timer1.start();
         return;
     }
-    if (counter.number() == 22) {
-        f.control("Bien").hide();
+    if (c.Contadortimer2.number() == 22) {
+        c.Bien.hide();
         // The backing labels go down even when the question panel or the pause menu stands on them.
-        f.control("Fondopregunta1").hide();
-        f.control("Fondopregunta2").hide();
-        f.control("premio1").hide();
-        f.control("PREMIO2").hide();
-        f.control("Mellu").hide();
-        f.control("Pimbal").show();
-        f.timer("Timer2").stop();
-        counter.set_number(0);
-        f.label("Fondopregunta2").set_caption("");
-        f.timer("Timer1").start();
-        count_run_pairs(f, f.run_pairs().prize);
-        f.timer("Timer5").start();
+        c.prize_panel.hide();
+        c.Pimbal.show();
+        c.Timer2.stop();
+        c.Contadortimer2.set_number(0);
+        c.Fondopregunta2.set_caption("");
+        c.Timer1.start();
+        count_run_pairs(c, c.run_pairs.prize);
+        c.Timer5.start();
     }
 }
 

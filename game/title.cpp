@@ -1,35 +1,35 @@
 // The title screen and the first rules panel: the way into the first game.
 #include "game/title.h"
 
-#include "app/form1.h"
 #include "game/board.h"
+#include "game/context.h"
 
 namespace game {
 
-void Jugar_Click(app::Form1& f)
+void Jugar_Click(Context& c)
 {
-    f.control("Jugar").hide();
-    f.control("Salir").hide();
-    f.control("Tapon").show();
-    for (int index = 0; index <= 31; ++index)
-        f.label("Jugar1", index).hide();
-    f.control("Barra1").hide();
-    f.control("Barra2").hide();
+    c.Jugar.hide();
+    c.Salir.hide();
+    c.Tapon.show();
+    for (int index = 0; index < c.Jugar1.size(); ++index)
+        c.Jugar1[index].hide();
+    c.Barra1.hide();
+    c.Barra2.hide();
     // The hidden title leaves the screen before the board comes up.
-    f.form().refresh();
-    show_every_tile(f);
-    f.control("Ayuda2").show();
-    f.control("Ayuda").show();
-    f.control("Ayuda3").show();
+    c.Form1.refresh();
+    show_every_tile(c);
+    c.Ayuda2.show();
+    c.Ayuda.show();
+    c.Ayuda3.show();
 }
 
-void Ayuda3_Click(app::Form1& f)
+void Ayuda3_Click(Context& c)
 {
-    f.control("Ayuda3").hide();
-    f.control("Ayuda2").hide();
-    f.control("Ayuda").hide();
-    f.control("Tapon").hide();
-    f.control("Pimbal").show();
+    c.Ayuda3.hide();
+    c.Ayuda2.hide();
+    c.Ayuda.hide();
+    c.Tapon.hide();
+    c.Pimbal.show();
 }
 
 }

@@ -1,16 +1,16 @@
 // The answer clicks and the right-answer and wrong-answer sequences.
 #pragma once
 
-namespace app {
-class Form1;
+namespace game {
+struct Context;
 }
 
 namespace quiz {
 
-void R1_Click(app::Form1&);
-void R2_Click(app::Form1&);
-void R3_Click(app::Form1&);
-void Timer7_Timer(app::Form1&);
-void Timer6_Timer(app::Form1&);
+void R1_Click(game::Context&);
+void R2_Click(game::Context&);
+void R3_Click(game::Context&);
+void Timer7_Timer(game::Context&);
+void Timer6_Timer(game::Context&);
 
 }

@@ -1,13 +1,13 @@
 // The question draw: a question at random among those not drawn yet, its retry and the bank reset.
 #pragma once
 
-namespace app {
-class Form1;
+namespace game {
+struct Context;
 }
 
 namespace quiz {
 
-void Timer1_Timer(app::Form1&);
-void Command1_Click(app::Form1&);
+void Timer1_Timer(game::Context&);
+void Command1_Click(game::Context&);
 
 }

@@ -1,7 +1,7 @@
 // Hover colours of the three answers.
 #include "quiz/highlight.h"
 
-#include "app/form1.h"
+#include "game/context.h"
 #include "toolkit/colour.h"
 
 namespace quiz {
@@ -13,59 +13,54 @@ constexpr toolkit::Colour purple = 0xC000C0;
 // The pause-menu items share the backing labels with the answers, so those surfaces rest them too.
 constexpr toolkit::Colour item_rest = 0xC00000;
 
-void colour(app::Form1& f, char const* name, toolkit::Colour c)
-{
-    f.label(name).set_fore_colour(c);
 }
 
+void R1_MouseMove(game::Context& c)
+{
+    c.R2.set_fore_colour(navy);
+    c.R3.set_fore_colour(navy);
+    c.R1.set_fore_colour(purple);
 }
 
-void R1_MouseMove(app::Form1& f)
+void R2_MouseMove(game::Context& c)
 {
-    colour(f, "R2", navy);
-    colour(f, "R3", navy);
-    colour(f, "R1", purple);
+    c.R1.set_fore_colour(navy);
+    c.R3.set_fore_colour(navy);
+    c.R2.set_fore_colour(purple);
 }
 
-void R2_MouseMove(app::Form1& f)
+void R3_MouseMove(game::Context& c)
 {
-    colour(f, "R1", navy);
-    colour(f, "R3", navy);
-    colour(f, "R2", purple);
+    c.R2.set_fore_colour(navy);
+    c.R1.set_fore_colour(navy);
+    c.R3.set_fore_colour(purple);
 }
 
-void R3_MouseMove(app::Form1& f)
+void Pregunta_MouseMove(game::Context& c)
 {
-    colour(f, "R2", navy);
-    colour(f, "R1", navy);
-    colour(f, "R3", purple);
+    c.R1.set_fore_colour(navy);
+    c.R2.set_fore_colour(navy);
+    c.R3.set_fore_colour(navy);
 }
 
-void Pregunta_MouseMove(app::Form1& f)
+void Fondopregunta1_MouseMove(game::Context& c)
 {
-    colour(f, "R1", navy);
-    colour(f, "R2", navy);
-    colour(f, "R3", navy);
+    c.R1.set_fore_colour(navy);
+    c.R2.set_fore_colour(navy);
+    c.R3.set_fore_colour(navy);
+    c.Pimbal5.set_fore_colour(item_rest);
+    c.Pimbal4.set_fore_colour(item_rest);
+    c.Pimbal3.set_fore_colour(item_rest);
 }
 
-void Fondopregunta1_MouseMove(app::Form1& f)
+void Fondopregunta2_MouseMove(game::Context& c)
 {
-    colour(f, "R1", navy);
-    colour(f, "R2", navy);
-    colour(f, "R3", navy);
-    colour(f, "Pimbal5", item_rest);
-    colour(f, "Pimbal4", item_rest);
-    colour(f, "Pimbal3", item_rest);
-}
-
-void Fondopregunta2_MouseMove(app::Form1& f)
-{
-    colour(f, "R1", navy);
-    colour(f, "R2", navy);
-    colour(f, "R3", navy);
-    colour(f, "Pimbal5", item_rest);
-    colour(f, "Pimbal4", item_rest);
-    colour(f, "Pimbal3", item_rest);
+    c.R1.set_fore_colour(navy);
+    c.R2.set_fore_colour(navy);
+    c.R3.set_fore_colour(navy);
+    c.Pimbal5.set_fore_colour(item_rest);
+    c.Pimbal4.set_fore_colour(item_rest);
+    c.Pimbal3.set_fore_colour(item_rest);
 }
 
 }

@@ -1,17 +1,17 @@
 // Hover colours of the three answers.
 #pragma once
 
-namespace app {
-class Form1;
+namespace game {
+struct Context;
 }
 
 namespace quiz {
 
-void R1_MouseMove(app::Form1&);
-void R2_MouseMove(app::Form1&);
-void R3_MouseMove(app::Form1&);
-void Pregunta_MouseMove(app::Form1&);
-void Fondopregunta1_MouseMove(app::Form1&);
-void Fondopregunta2_MouseMove(app::Form1&);
+void R1_MouseMove(game::Context&);
+void R2_MouseMove(game::Context&);
+void R3_MouseMove(game::Context&);
+void Pregunta_MouseMove(game::Context&);
+void Fondopregunta1_MouseMove(game::Context&);
+void Fondopregunta2_MouseMove(game::Context&);
 
 }

@@ -114,7 +114,7 @@ protected:
     void click(char const* name)
     {
         clock.advance(1000);
-        form1.form().click_at(form1.control(name).bounds().centre());
+        form1.form().click_at(form1.form().control(name).bounds().centre());
     }
 
     // Paints the damage alone onto the running picture and the whole form onto a fresh one.
@@ -154,18 +154,18 @@ TEST_F(PartialPaint, EqualsAWholePaintThroughAnAttempt)
     expect_partial_paint_matches("the board under the rules panel");
     click("Ayuda3");
     expect_partial_paint_matches("the board in play");
-    form1.form().click_at(form1.control("Uno").bounds().centre());
+    form1.form().click_at(form1.form().control("Uno").bounds().centre());
     expect_partial_paint_matches("a picked tile");
     clock.advance(600);
     expect_partial_paint_matches("the countdown's first digit");
     clock.advance(600);
     expect_partial_paint_matches("the countdown's next digit");
-    form1.form().click_at(form1.control("UnoA").bounds().centre());
+    form1.form().click_at(form1.form().control("UnoA").bounds().centre());
     expect_partial_paint_matches("a matched pair");
     clock.advance(120);
     expect_partial_paint_matches("¡Bien!");
     click("Dos");
-    form1.form().click_at(form1.control("Tres").bounds().centre());
+    form1.form().click_at(form1.form().control("Tres").bounds().centre());
     expect_partial_paint_matches("a miss with its question panel");
 }
 
