@@ -1,32 +1,14 @@
-// Prints where named controls of the game's window can be clicked on the board in play, in
-// pixels from the window's corner: the middle of the control, or of a part of it no other
-// control covers. gelmo_bench_points NAME...
+// Prints where named controls of the game's window can be clicked, in pixels from the window's
+// corner, as the headless tests click them: the title's items on the title, "JUGAR" on the rules
+// panel, everything else on the board in play. gelmo_bench_points NAME...
 #include "app/form1.h"
+#include "support/locate.h"
 #include "toolkit/random.h"
 #include "toolkit/sdl/fonts.h"
 
 #include <cstdio>
 #include <optional>
-
-namespace {
-
-std::optional<toolkit::Point> clickable_point(toolkit::Form const& form, toolkit::Control const& control)
-{
-    toolkit::Rect r = control.bounds();
-    if (form.control_at(r.centre()) == &control)
-        return r.centre();
-    constexpr int steps = 16;
-    for (int i = 0; i < steps; ++i) {
-        for (int j = 0; j < steps; ++j) {
-            toolkit::Point p { r.left + r.width * (i + 0.5) / steps, r.top + r.height * (j + 0.5) / steps };
-            if (form.control_at(p) == &control)
-                return p;
-        }
-    }
-    return {};
-}
-
-}
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -35,13 +17,15 @@ int main(int argc, char** argv)
     toolkit::SystemRandom random;
     app::Form1 form1(clock, fonts, random);
     toolkit::Form& form = form1.form();
-    // The title's items are looked up where they stand at start; everything else on the board.
-    auto title_point = [&](char const* name) { return form.control(name).bounds().centre(); };
-    toolkit::Point jugar = title_point("Jugar");
-    toolkit::Point salir = title_point("Salir");
-    form.click_at(jugar);
-    toolkit::Point ayuda3 = form.control("Ayuda3").bounds().centre();
-    form.click_at(ayuda3);
+    auto point_of = [&](char const* name) { return testing_support::topmost_point(form, form.control(name)); };
+
+    auto const salir = point_of("Salir");
+    auto const jugar = point_of("Jugar");
+    if (jugar)
+        form.click_at(*jugar);
+    auto const ayuda3 = point_of("Ayuda3");
+    if (ayuda3)
+        form.click_at(*ayuda3);
 
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];
@@ -53,7 +37,7 @@ int main(int argc, char** argv)
         else if (name == "Ayuda3")
             at = ayuda3;
         else if (auto* control = form.find(name))
-            at = clickable_point(form, *control);
+            at = testing_support::topmost_point(form, *control);
         if (!at) {
             std::fprintf(stderr, "gelmo_bench_points: %s cannot be clicked on the board\n", argv[i]);
             return 1;

@@ -4,6 +4,8 @@
 #include "game/board.h"
 #include "support/game_harness.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
