@@ -2,10 +2,9 @@
 // wrong-answer message.
 #include "window/window_fixture.h"
 
-#include "quiz/bank.h"
-
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 namespace window_testing {
@@ -18,15 +17,31 @@ constexpr Rgb light_yellow = rgb_of(0xC0FFFF);
 constexpr Rgb black = rgb_of(0x000000);
 constexpr Rgb yellow = rgb_of(0x00FFFF);
 
+// The answers, top row first.
+std::string answer_name(int index) { return "R" + std::to_string(index + 1); }
+
+// The question as far as the top answer row, which its last pixel row would reach into.
+TwipBox question_box()
+{
+    TwipBox question = box("Pregunta");
+    question.height = box(answer_name(0)).top - question.top;
+    return question;
+}
+
 class QuizWindow : public SeededGameWindowTest {
 protected:
-    static constexpr TwipBox panel { 2280, 1920, 6735, 3015 };   // Fondopregunta2, inside the frame
-    static constexpr TwipBox question { 2400, 2280, 6495, 960 }; // Pregunta, above the top answer row
-    static constexpr TwipBox bien { 360, 3120, 1200, 615 };
-    static constexpr double answer_middle = 5572.5;
-    static constexpr double row_height = 285;
+    TwipBox const panel = box("Fondopregunta2"); // inside the frame
+    TwipBox const question = question_box();
+    TwipBox const bien = bien_box();
+    // The answers are centred on their labels' middle, whatever their width.
+    double const answer_middle = box(answer_name(0)).centre().x;
 
-    static TwipBox row(int index) { return { panel.left, double(quiz::row_tops[index]), panel.width, row_height }; }
+    // An answer's line across the whole panel.
+    TwipBox row(int index) const
+    {
+        TwipBox answer = box(answer_name(index));
+        return { panel.left, answer.top, panel.width, answer.height };
+    }
 
     int answer_ink(Image const& shot, int index) const { return count_near(shot, row(index), navy) + count_near(shot, row(index), purple); }
     bool question_up(Image const& shot) const
@@ -44,8 +59,8 @@ protected:
     bool question_gone(Image const& shot) const
     {
         if (!frame_up(shot)) {
-            for (int y = to_pixels(panel.top) - 8; y < to_pixels(panel.top + panel.height) + 8; ++y) {
-                for (int x = to_pixels(panel.left) - 8; x < to_pixels(panel.left + panel.width) + 8; ++x) {
+            for (int y = to_pixels(panel.top) - 8; y < to_pixels(panel.bottom()) + 8; ++y) {
+                for (int x = to_pixels(panel.left) - 8; x < to_pixels(panel.right()) + 8; ++x) {
                     if (!(window_pixel(shot, x, y) == window_pixel(m_board, x, y)))
                         return false;
                 }
@@ -57,11 +72,10 @@ protected:
             ink += answer_ink(shot, index);
         return ink == 0;
     }
-    bool frame_up(Image const& shot) const { return pixel_at_twips(shot, 2200, 3400) == dark_blue; }
+    bool frame_up(Image const& shot) const { return frame_shows(shot, "Fondopregunta1", "Fondopregunta2", dark_blue); }
     bool border_on(Image const& shot, std::string_view tile) const
     {
-        TwipBox box = tile_box(tile);
-        return pixel_at_twips(shot, box.left, box.top) == black;
+        return pixel_at_twips(shot, box(tile).left, box(tile).top) == black;
     }
 
     // The board in play, as it shows before any pick.
@@ -74,12 +88,11 @@ protected:
     // A miss between two tiles outside the panel; the screen once its question is up.
     Image miss()
     {
-        click_tiles({ "Uno", "Cinco" });
+        click_in_turn({ "Uno", "Cinco" });
         return wait_for_screen([&](Image const& shot) { return frame_up(shot) && question_up(shot); });
     }
 
-    // The click goes to the middle of the row, where its answer stands whatever its width.
-    void click_answer_row(int index) const { click_at_twips(answer_middle, quiz::row_tops[index] + row_height / 2); }
+    void click_answer(int index) { click(answer_name(index)); }
 
     // Misses and answers until an answer turns out wrong, trying the rows from the bottom up:
     // which row holds the right answer depends on the question drawn. The screen after that
@@ -92,7 +105,7 @@ protected:
                 ADD_FAILURE() << "no question after miss " << attempt + 1;
                 return up;
             }
-            click_answer_row(2 - attempt % 3);
+            click_answer(2 - attempt % 3);
             Image answered = wait_for_screen([&](Image const& shot) { return question_gone(shot); });
             if (frame_up(answered))
                 return answered;
@@ -117,8 +130,8 @@ TEST_F(QuizWindow, AMissShowsAQuestionWithThreeAnswersCentredInThePanel)
         // The navy ink of the row, its leftmost and rightmost columns.
         int left = window_width, right = -1;
         TwipBox r = row(index);
-        for (int y = to_pixels(r.top); y < to_pixels(r.top + r.height); ++y) {
-            for (int x = to_pixels(r.left); x < to_pixels(r.left + r.width); ++x) {
+        for (int y = to_pixels(r.top); y < to_pixels(r.bottom()); ++y) {
+            for (int x = to_pixels(r.left); x < to_pixels(r.right()); ++x) {
                 if (near(window_pixel(up, x, y), navy, 24))
                     left = std::min(left, x), right = std::max(right, x);
             }
@@ -135,14 +148,14 @@ TEST_F(QuizWindow, AnAnswerClosesTheQuestionAndFreesTheBoard)
     ASSERT_TRUE(question_up(up));
     ASSERT_TRUE(border_on(up, "Uno")) << "the missed tile has no selection border";
 
-    click_answer_row(0);
+    click_answer(0);
     Image answered = wait_for_screen([&](Image const& shot) { return question_gone(shot); });
     ASSERT_TRUE(question_gone(answered)) << "the question stays after an answer";
     EXPECT_FALSE(border_on(answered, "Uno")) << "the answer leaves the missed tile's border";
     EXPECT_FALSE(border_on(answered, "Cinco")) << "the answer leaves the missed tile's border";
 
     // A pick outside the panel's place: the board takes clicks again.
-    click_tiles({ "Seis" });
+    click("Seis");
     Image picked = wait_for_screen([&](Image const& shot) { return border_on(shot, "Seis"); });
     EXPECT_TRUE(border_on(picked, "Seis")) << "a tile cannot be picked after the answer";
     Image closed = wait_for_screen([&](Image const& shot) { return !frame_up(shot); });
@@ -155,8 +168,8 @@ TEST_F(QuizWindow, AWrongAnswersMessageStandsInThePanelAsTwoPhrasesOnTheirOwnLin
     ASSERT_FALSE(answer_wrongly().is_empty());
 
     // The message's dark-blue ink inside the light panel, a few pixels clear of the frame.
-    int const left = to_pixels(panel.left) + 3, right = to_pixels(panel.left + panel.width) - 3;
-    int const top = to_pixels(panel.top) + 3, bottom = to_pixels(panel.top + panel.height) - 3;
+    int const left = to_pixels(panel.left) + 3, right = to_pixels(panel.right()) - 3;
+    int const top = to_pixels(panel.top) + 3, bottom = to_pixels(panel.bottom()) - 3;
     auto ink_in_row = [&](Image const& shot, int y) {
         int first = -1;
         for (int x = left; x < right; ++x) {
@@ -174,7 +187,7 @@ TEST_F(QuizWindow, AWrongAnswersMessageStandsInThePanelAsTwoPhrasesOnTheirOwnLin
         }
         return false;
     });
-    ASSERT_EQ(pixel_at_twips(message, panel.left + 60, panel.top + panel.height - 60), light_yellow) << "no light panel behind the message";
+    ASSERT_EQ(pixel_at_twips(message, inside_lower_left(panel)), light_yellow) << "no light panel behind the message";
 
     // Text lines: runs of pixel rows with ink, each with its leftmost ink column.
     struct Line {

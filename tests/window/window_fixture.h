@@ -1,11 +1,12 @@
 // Runs the game in a real window on a private X server, drives it as a person would, and reads the screen.
 //
 // A test derives from GameWindowTest (or builds the pieces itself): SetUp starts Xvfb and the
-// game and waits for its first picture. Places are given in twips, as the window description
-// gives them; every wait polls a condition against a deadline.
+// game and waits for its first picture. Controls are named, as the headless tests name them:
+// their places come from Form1 built headless; every wait polls a condition against a deadline.
 #pragma once
 
-#include "game/board.h"
+#include "support/game_harness.h"
+#include "toolkit/geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -357,6 +358,39 @@ inline int xwininfo_field(std::string const& report, std::string const& label)
     return at == std::string::npos ? -1 : std::atoi(report.c_str() + at + label.size());
 }
 
+// Places in twips: a control's place as stored, or a part of the window.
+using TwipBox = toolkit::Rect;
+
+// Where a control stands, as Form1 is built. Places never move (an auto-sized label's width
+// follows its caption, but it keeps its left edge, or its middle when centred), so a Form1
+// built headless once, with a fixed text measure and no display, holds them all.
+inline TwipBox box(std::string_view name)
+{
+    static testing_support::GameHarness const stored;
+    return stored.form1.form().control(name).rect();
+}
+
+// A point in the middle of each side of the band an outer label leaves around an inner one
+// (a panel's frame): left, top, right, bottom.
+inline std::vector<toolkit::Point> frame_points(std::string_view outer, std::string_view inner)
+{
+    TwipBox o = box(outer), i = box(inner);
+    double middle_x = o.left + o.width / 2, middle_y = o.top + o.height / 2;
+    return { { (o.left + i.left) / 2, middle_y }, { middle_x, (o.top + i.top) / 2 },
+        { (o.right() + i.right()) / 2, middle_y }, { middle_x, (o.bottom() + i.bottom()) / 2 } };
+}
+
+// A point just inside the lower left corner of a box: the back of a panel, clear of its text.
+inline toolkit::Point inside_lower_left(TwipBox b) { return { b.left + 60, b.bottom() - 60 }; }
+
+// "¡Bien!" as far as VeintiunoA, which lies over its right end and is itself partly yellow.
+inline TwipBox bien_box()
+{
+    TwipBox bien = box("Bien");
+    bien.width = box("VeintiunoA").left - bien.left;
+    return bien;
+}
+
 // The fixture: a fresh X server and a fresh game for every test.
 class GameWindowTest : public ::testing::Test {
 protected:
@@ -393,6 +427,7 @@ protected:
     void start_game(std::string const& program, std::vector<std::string> const& environment_changes)
     {
         m_game.reset();
+        m_headless = std::make_unique<testing_support::GameHarness>();
         // The pointer starts off the window, so no hover colour changes before a test moves it.
         m_server->run("xdotool mousemove 0 0");
         std::vector<std::string> changes { "DISPLAY=" + m_server->display(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER" };
@@ -459,6 +494,7 @@ public:
 protected:
     Rgb window_pixel(Image const& shot, int x, int y) const { return shot.at(m_geometry.x + x, m_geometry.y + y); }
     Rgb pixel_at_twips(Image const& shot, double x, double y) const { return window_pixel(shot, to_pixels(x), to_pixels(y)); }
+    Rgb pixel_at_twips(Image const& shot, toolkit::Point p) const { return pixel_at_twips(shot, p.x, p.y); }
 
     // The part of the screenshot the window covers.
     Image window_image(Image const& shot) const
@@ -471,16 +507,39 @@ protected:
         return part;
     }
 
-    // Input as xdotool gives it: the pointer moves to the pixel that holds the twip place.
-    void move_to_twips(double x, double y) const
+    // Input. Where to click a control is asked of a headless Form1 that takes every click sent
+    // to the window, at the same place: the control is clicked where the headless tests would
+    // click it on that screen (its centre when nothing covers that, else a free part of it; its
+    // centre when it is covered everywhere). Places never move, and the covers a test clicks
+    // past come and go with clicks (the rules panel, Tapon, the question and prize panels, a
+    // pair taken off the board), so the headless form has them too. Its clock stands still, so
+    // what time changes it does not see: a sequence's end taking its panel down leaves the point
+    // on the control and clear of every cover still up; a test that clicks where a timed label
+    // (¡Bien!, the countdown) may stand waits for it on the screen first. Two clicks at one
+    // place read there as a double click, as they do in the window within half a second.
+    void click(std::string_view name) { click_in_turn({ name }); }
+
+    // Clicks the controls one after the other in one run of xdotool, so the clicks follow each
+    // other closely, as a quick child's do. The server handles the moves and the presses in the
+    // order sent, so each press lands where its move put the pointer; "--sync" would stall on a
+    // move to where the pointer already is, and a click's own delay would only add time.
+    void click_in_turn(std::vector<std::string_view> const& names)
     {
-        m_server->run("xdotool mousemove --sync " + std::to_string(m_geometry.x + to_pixels(x)) + " " + std::to_string(m_geometry.y + to_pixels(y)));
+        std::vector<toolkit::Point> places;
+        for (auto name : names) {
+            places.push_back(m_headless->reachable_point(name));
+            m_headless->click_at(places.back());
+        }
+        send_clicks(places);
     }
-    void click_at_twips(double x, double y) const
+
+    // A click at a place that is not a control's: the headless form takes it too.
+    void click_at_twips(double x, double y)
     {
-        move_to_twips(x, y);
-        m_server->run("xdotool click 1");
+        m_headless->click_at(x, y);
+        send_clicks({ { x, y } });
     }
+
     // A key by its X name ("Return", "space"), sent to the window with the input focus on it.
     void press_key(std::string const& key) const { m_server->run("xdotool windowfocus --sync " + m_window_id + " key " + key); }
 
@@ -495,85 +554,62 @@ protected:
         return shot;
     }
 
-    // A place and size in twips, as the window description gives them.
-    struct TwipBox {
-        double left, top, width, height;
-        double centre_x() const { return left + width / 2; }
-        double centre_y() const { return top + height / 2; }
-    };
-
     // How many window pixels inside the box are within the tolerance of the colour.
     int count_near(Image const& shot, TwipBox box, Rgb colour, int tolerance = 24) const
     {
         int found = 0;
-        for (int y = to_pixels(box.top); y < to_pixels(box.top + box.height); ++y) {
-            for (int x = to_pixels(box.left); x < to_pixels(box.left + box.width); ++x)
+        for (int y = to_pixels(box.top); y < to_pixels(box.bottom()); ++y) {
+            for (int x = to_pixels(box.left); x < to_pixels(box.right()); ++x)
                 found += near(window_pixel(shot, x, y), colour, tolerance);
         }
         return found;
     }
 
     // Polls screenshots until the pixel at the twip place shows the colour; that screenshot.
-    Image wait_for_colour_at_twips(double x, double y, Rgb colour, Deadline deadline = default_deadline) const
+    Image wait_for_colour_at_twips(toolkit::Point p, Rgb colour, Deadline deadline = default_deadline) const
     {
-        return wait_for_screen([&](Image const& shot) { return pixel_at_twips(shot, x, y) == colour; }, deadline);
+        return wait_for_screen([&](Image const& shot) { return pixel_at_twips(shot, p) == colour; }, deadline);
     }
 
-    // Clicks at each twip place in turn, in one run of xdotool so the clicks follow each other
-    // closely, as a quick child's do. The server handles the moves and the presses in the order
-    // sent, so each press lands where its move put the pointer; "--sync" would stall on a
-    // move to where the pointer already is, and a click's own delay would only add time.
-    void click_in_turn_at_twips(std::vector<std::pair<double, double>> const& places) const
+    // Every side of the frame the outer label leaves around the inner one shows the colour.
+    bool frame_shows(Image const& shot, std::string_view outer, std::string_view inner, Rgb colour) const
     {
-        std::string command = "xdotool";
-        for (auto [x, y] : places)
-            command += " mousemove " + std::to_string(m_geometry.x + to_pixels(x)) + " " + std::to_string(m_geometry.y + to_pixels(y)) + " click --delay 0 1";
-        m_server->run(command);
-    }
-
-    // The twip box of a tile by its name ("Uno", "UnoA").
-    static TwipBox tile_box(std::string_view name)
-    {
-        for (auto const& pair : game::pairs) {
-            double size = pair.size;
-            if (name == pair.tile)
-                return { double(pair.tile_at.left), double(pair.tile_at.top), size, size };
-            if (name == pair.partner())
-                return { double(pair.partner_at.left), double(pair.partner_at.top), size, size };
+        for (auto p : frame_points(outer, inner)) {
+            if (!(pixel_at_twips(shot, p) == colour))
+                return false;
         }
-        ADD_FAILURE() << "no tile is called " << name;
-        return {};
-    }
-
-    // Clicks the middle of each tile in turn.
-    void click_tiles(std::vector<std::string_view> const& names) const
-    {
-        std::vector<std::pair<double, double>> places;
-        for (auto name : names)
-            places.emplace_back(tile_box(name).centre_x(), tile_box(name).centre_y());
-        click_in_turn_at_twips(places);
+        return true;
     }
 
     // From the title to the board in play: "Jugar", then "JUGAR" on the rules panel. Returns once
     // the rules panel is gone.
-    void start_board() const
+    void start_board()
     {
-        constexpr TwipBox jugar { 4560, 4920, 1460, 645 };
-        constexpr TwipBox rules_close { 8060, 5760, 1095, 375 }; // Ayuda3
-        constexpr double frame_x = 1980, frame_y = 3600;         // the left side of Ayuda2
         Rgb const frame = rgb_of(0xC00000);
-        click_at_twips(jugar.centre_x(), jugar.centre_y());
-        Image up = wait_for_colour_at_twips(frame_x, frame_y, frame);
-        ASSERT_EQ(pixel_at_twips(up, frame_x, frame_y), frame) << "no rules panel after Jugar";
-        click_at_twips(rules_close.centre_x(), rules_close.centre_y());
-        Image gone = wait_for_screen([&](Image const& shot) { return !(pixel_at_twips(shot, frame_x, frame_y) == frame); });
-        ASSERT_NE(pixel_at_twips(gone, frame_x, frame_y), frame) << "the rules panel stays after JUGAR";
+        click("Jugar");
+        Image up = wait_for_screen([&](Image const& shot) { return frame_shows(shot, "Ayuda2", "Ayuda", frame); });
+        ASSERT_TRUE(frame_shows(up, "Ayuda2", "Ayuda", frame)) << "no rules panel after Jugar";
+        click("Ayuda3");
+        toolkit::Point side = frame_points("Ayuda2", "Ayuda").front();
+        Image gone = wait_for_screen([&](Image const& shot) { return !(pixel_at_twips(shot, side) == frame); });
+        ASSERT_NE(pixel_at_twips(gone, side), frame) << "the rules panel stays after JUGAR";
     }
 
     std::unique_ptr<XServer> m_server;
     std::unique_ptr<Process> m_game;
+    std::unique_ptr<testing_support::GameHarness> m_headless;
     std::string m_window_id;
     WindowGeometry m_geometry;
+
+private:
+    // Moves and presses as xdotool gives them: the pointer goes to the pixel that holds each place.
+    void send_clicks(std::vector<toolkit::Point> const& places) const
+    {
+        std::string command = "xdotool";
+        for (auto p : places)
+            command += " mousemove " + std::to_string(m_geometry.x + to_pixels(p.x)) + " " + std::to_string(m_geometry.y + to_pixels(p.y)) + " click --delay 0 1";
+        m_server->run(command);
+    }
 };
 
 // The seeded build with seed 7: the same draws on every run.

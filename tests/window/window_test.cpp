@@ -11,16 +11,6 @@ namespace {
 
 std::string asset(std::string const& name) { return std::string(GELMO_ASSETS_DIR) + "/" + name; }
 
-// Twip rectangles of the stored description that the tests look at.
-struct TwipRect {
-    double left, top, width, height;
-    double centre_x() const { return left + width / 2; }
-    double centre_y() const { return top + height / 2; }
-};
-constexpr TwipRect jugar_item { 4560, 4920, 1460, 645 };
-constexpr TwipRect salir_item { 4680, 5640, 1190, 645 };
-constexpr TwipRect rules_frame { 1920, 840, 7455, 5535 }; // Ayuda2
-constexpr TwipRect rules_close { 8060, 5760, 1095, 375 }; // Ayuda3, "JUGAR"
 constexpr Rgb dark_blue = rgb_of(0xC00000);
 
 // The window's pixel rectangle of a twip rectangle, edges at their nearest pixels.
@@ -28,10 +18,10 @@ struct PixelRect {
     int left, top, right, bottom;
     bool holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
-PixelRect pixels_of(TwipRect r)
+PixelRect pixels_of(TwipBox r)
 {
-    auto px = [](double t) { return int(std::lround(t / 15)); };
-    return { px(r.left), px(r.top), px(r.left + r.width), px(r.top + r.height) };
+    auto px = GameWindowTest::to_pixels;
+    return { px(r.left), px(r.top), px(r.right()), px(r.bottom()) };
 }
 
 // Draws a picture over another at a place, where the picture is opaque; the pictures the game
@@ -56,13 +46,16 @@ Image expected_board()
         return {};
     board.height = window_height;
     board.rgba.resize(std::size_t(window_width) * window_height * 4);
-    draw_over(board, load_picture(asset("mascot.gif")), 24, 248);
+    auto draw_at = [&](Image const& picture, std::string_view name) {
+        draw_over(board, picture, GameWindowTest::to_pixels(box(name).left), GameWindowTest::to_pixels(box(name).top));
+    };
+    draw_at(load_picture(asset("mascot.gif")), "Image2");
     for (auto const& pair : game::pairs) {
         Image icon = load_picture(asset(pair.image()) + "[0]");
-        if (icon.width * 15 != pair.size)
+        if (icon.width * 15 != box(pair.tile).width)
             return {};
-        draw_over(board, icon, GameWindowTest::to_pixels(pair.tile_at.left), GameWindowTest::to_pixels(pair.tile_at.top));
-        draw_over(board, icon, GameWindowTest::to_pixels(pair.partner_at.left), GameWindowTest::to_pixels(pair.partner_at.top));
+        draw_at(icon, pair.tile);
+        draw_at(icon, pair.partner());
     }
     return board;
 }
@@ -100,13 +93,11 @@ protected:
         ASSERT_FALSE(m_board.is_empty()) << "cannot compose the board from the pictures in " << GELMO_ASSETS_DIR;
     }
 
-    void click_item(TwipRect r) const { click_at_twips(r.centre_x(), r.centre_y()); }
+    bool rules_panel_up(Image const& shot) const { return frame_shows(shot, "Ayuda2", "Ayuda", dark_blue); }
 
-    bool rules_panel_up(Image const& shot) const { return pixel_at_twips(shot, 1980, 3600) == dark_blue; }
-
-    Image open_rules_panel() const
+    Image open_rules_panel()
     {
-        click_item(jugar_item);
+        click("Jugar");
         return wait_for_screen([&](Image const& shot) { return rules_panel_up(shot); });
     }
 
@@ -184,21 +175,21 @@ TEST_F(GameWindow, TitleScreenShowsItsLettersAndItemsInTheirColours)
 {
     struct Case {
         char const* what;
-        TwipRect box; // the label's left and top; wide enough for its letter
+        char const* label;
         std::uint32_t colour;
     };
     Case const cases[] = {
-        { "J of Juega", { 1680, 1440, 360, 960 }, 0xC00000 },
-        { "P of Pimbal", { 5280, 1440, 480, 960 }, 0x008000 },
-        { "o of juego", { 3240, 2520, 360, 960 }, 0x0080FF },
-        { "G of Gelmo", { 4004, 2520, 478, 960 }, 0xC000C0 },
-        { "v of vurdi", { 6360, 2520, 240, 960 }, 0x00FF00 },
-        { "Jugar", jugar_item, 0x008080 },
-        { "Salir", salir_item, 0xFF00FF },
+        { "J of Juega", "Jugar1(0)", 0xC00000 },
+        { "P of Pimbal", "Jugar1(9)", 0x008000 },
+        { "o of juego", "Jugar1(20)", 0x0080FF },
+        { "G of Gelmo", "Jugar1(21)", 0xC000C0 },
+        { "v of vurdi", "Jugar1(31)", 0x00FF00 },
+        { "Jugar", "Jugar", 0x008080 },
+        { "Salir", "Salir", 0xFF00FF },
     };
     Image shot = screenshot();
     for (auto const& c : cases) {
-        PixelRect r = pixels_of(c.box);
+        PixelRect r = pixels_of(box(c.label));
         int found = 0;
         for (int y = r.top; y < r.bottom; ++y) {
             for (int x = r.left; x < r.right; ++x)
@@ -213,24 +204,25 @@ TEST_F(GameWindow, TitleScreenShowsTheMascotAndBothBars)
     struct Case {
         char const* what;
         std::string picture;
-        int left, top; // pixels
+        char const* control;
     };
     Case const cases[] = {
-        { "the mascot", asset("mascot.gif"), 24, 248 },
-        { "the upper bar", asset("bar.bmp"), 256, 253 },
-        { "the lower bar", asset("bar.bmp"), 256, 288 },
+        { "the mascot", asset("mascot.gif"), "Image2" },
+        { "the upper bar", asset("bar.bmp"), "Barra1" },
+        { "the lower bar", asset("bar.bmp"), "Barra2" },
     };
     Image shot = screenshot();
     for (auto const& c : cases) {
         Image picture = load_picture(c.picture);
         ASSERT_FALSE(picture.is_empty()) << c.picture;
+        int const left = to_pixels(box(c.control).left), top = to_pixels(box(c.control).top);
         int opaque = 0, wrong = 0;
         for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x) {
                 if (picture.alpha(x, y) < 128)
                     continue;
                 ++opaque;
-                wrong += !(window_pixel(shot, c.left + x, c.top + y) == picture.at(x, y));
+                wrong += !(window_pixel(shot, left + x, top + y) == picture.at(x, y));
             }
         }
         EXPECT_GT(opaque, 0) << c.what;
@@ -244,15 +236,15 @@ TEST_F(GameWindow, JugarShowsTheTilesAroundTheRulesPanel)
     ASSERT_TRUE(rules_panel_up(shot)) << "no rules panel after Jugar";
     Image shown = window_image(shot);
 
-    PixelRect frame = pixels_of(rules_frame);
+    PixelRect frame = pixels_of(box("Ayuda2"));
     EXPECT_EQ(differences(shown, m_board, [&](int x, int y) { return !frame.holds(x, y); }), "")
         << "around the rules panel the window should show the board alone";
 
     // The panel: dark-blue frame, white page, "JUGAR" in its lower right corner.
-    for (auto [x, y] : { std::pair { 1980, 3600 }, { 5000, 900 }, { 9330, 3600 }, { 5000, 6330 } })
-        EXPECT_EQ(pixel_at_twips(shot, x, y), dark_blue) << "frame at " << x << ", " << y;
-    EXPECT_EQ(pixel_at_twips(shot, 2100, 6200), (Rgb { 255, 255, 255 }));
-    PixelRect close = pixels_of(rules_close);
+    for (auto p : frame_points("Ayuda2", "Ayuda"))
+        EXPECT_EQ(pixel_at_twips(shot, p), dark_blue) << "frame at " << p.x << ", " << p.y;
+    EXPECT_EQ(pixel_at_twips(shot, inside_lower_left(box("Ayuda"))), (Rgb { 255, 255, 255 }));
+    PixelRect close = pixels_of(box("Ayuda3"));
     int text = 0;
     for (int y = close.top; y < close.bottom; ++y) {
         for (int x = close.left; x < close.right; ++x)
@@ -264,8 +256,10 @@ TEST_F(GameWindow, JugarShowsTheTilesAroundTheRulesPanel)
 TEST_F(GameWindow, AClickOnATileUnderTheRulesPanelPicksNothing)
 {
     ASSERT_TRUE(rules_panel_up(open_rules_panel()));
-    click_at_twips(240 + 240, 240 + 240); // the middle of Uno, outside the panel, under the cover
-    click_item(rules_close);
+    // Uno lies outside the panel but under Tapon, the cover over the whole window: its middle
+    // gets the click.
+    click("Uno");
+    click("Ayuda3");
     // Input is handled in order, so once the panel is gone the click on the tile was handled too:
     // a pick would have drawn its border.
     Image shot = wait_for_screen([&](Image const& s) { return !rules_panel_up(s); });
@@ -275,14 +269,14 @@ TEST_F(GameWindow, AClickOnATileUnderTheRulesPanelPicksNothing)
 TEST_F(GameWindow, JugarOnTheRulesPanelUncoversExactlyTheBoard)
 {
     ASSERT_TRUE(rules_panel_up(open_rules_panel()));
-    click_item(rules_close);
+    click("Ayuda3");
     Image shot = wait_for_screen([&](Image const& s) { return differences(window_image(s), m_board, everywhere).empty(); });
     EXPECT_EQ(differences(window_image(shot), m_board, everywhere), "");
 }
 
 TEST_F(GameWindow, SalirOnTheTitleEndsTheProgramWithStatusZero)
 {
-    click_item(salir_item);
+    click("Salir");
     auto status = game().wait_for_exit();
     ASSERT_TRUE(status.has_value()) << "the game still runs after Salir";
     EXPECT_EQ(*status, 0);
@@ -301,17 +295,17 @@ TEST_F(GameWindow, LosingTheDisplayEndsTheProgramWithoutACrash)
 // can know what a miss will show.
 TEST_F(GameWindow, TheSeededBuildShowsTheSameQuestionForTheSameSeed)
 {
-    constexpr TwipRect question_panel { 2160, 1800, 6975, 3255 }; // Fondopregunta1
     auto question_after_a_miss = [&](char const* seed) {
         start_game(GELMO_TEST_EXECUTABLE, { std::string("GELMO_TEST_SEED=") + seed });
         open_rules_panel();
-        click_item(rules_close);
-        click_at_twips(480, 480);   // Uno
-        click_at_twips(5400, 2880); // Dos, not its partner
-        Image shot = wait_for_screen([&](Image const& s) { return pixel_at_twips(s, 2200, 3400) == dark_blue; });
-        EXPECT_EQ(pixel_at_twips(shot, 2200, 3400), dark_blue) << "no question panel after a miss (seed " << seed << ")";
+        click("Ayuda3");
+        click("Uno");
+        click("Dos"); // not its partner
+        auto frame_up = [&](Image const& s) { return frame_shows(s, "Fondopregunta1", "Fondopregunta2", dark_blue); };
+        Image shot = wait_for_screen(frame_up);
+        EXPECT_TRUE(frame_up(shot)) << "no question panel after a miss (seed " << seed << ")";
         Image panel = window_image(shot);
-        PixelRect r = pixels_of(question_panel);
+        PixelRect r = pixels_of(box("Fondopregunta1"));
         for (int y = 0; y < window_height; ++y) {
             for (int x = 0; x < window_width; ++x) {
                 if (!r.holds(x, y))
