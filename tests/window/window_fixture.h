@@ -533,11 +533,13 @@ protected:
         send_clicks(places);
     }
 
-    // A click at a place that is not a control's: the headless form takes it too.
-    void click_at_twips(double x, double y)
+    // Two presses at one place 80 ms apart, as a child's double click; the headless form takes
+    // them too, and as its clock stands still they are a double click there as well.
+    void double_click_at(toolkit::Point p)
     {
-        m_headless->click_at(x, y);
-        send_clicks({ { x, y } });
+        m_headless->click_at(p);
+        m_headless->click_at(p);
+        m_server->run("xdotool" + pointer_to(p) + " click --repeat 2 --delay 80 1");
     }
 
     // A key by its X name ("Return", "space"), sent to the window with the input focus on it.
@@ -602,12 +604,16 @@ protected:
     WindowGeometry m_geometry;
 
 private:
-    // Moves and presses as xdotool gives them: the pointer goes to the pixel that holds each place.
+    // Input as xdotool gives it: the pointer moves to the pixel that holds the twip place.
+    std::string pointer_to(toolkit::Point p) const
+    {
+        return " mousemove " + std::to_string(m_geometry.x + to_pixels(p.x)) + " " + std::to_string(m_geometry.y + to_pixels(p.y));
+    }
     void send_clicks(std::vector<toolkit::Point> const& places) const
     {
         std::string command = "xdotool";
         for (auto p : places)
-            command += " mousemove " + std::to_string(m_geometry.x + to_pixels(p.x)) + " " + std::to_string(m_geometry.y + to_pixels(p.y)) + " click --delay 0 1";
+            command += pointer_to(p) + " click --delay 0 1";
         m_server->run(command);
     }
 };
