@@ -44,9 +44,9 @@ Label& label(Form& form, std::string name, Rect rect, LabelStyle style, std::str
     return added;
 }
 
-void counter(Form& form, std::string name, std::string caption, double left = 0)
+void counter(Form& form, std::string name, std::string caption)
 {
-    label(form, std::move(name), { left, out_of_view, 1215, 255 }, counter_style(), std::move(caption), Shown);
+    label(form, std::move(name), { 0, out_of_view, 1215, 255 }, counter_style(), std::move(caption), Shown);
 }
 
 Picture& picture(Form& form, std::string name, Rect rect, std::string image, Visibility visibility, Enabled enabled = Enabled::Yes)
@@ -224,7 +224,9 @@ void prize_and_question_panels(Form& form)
     label(form, "Pregunta", { 2400, 2280, 6495, 975 }, transparent(tahoma(12), 0x800000, Alignment::Centre), "", Hidden);
     label(form, "Fondopregunta2", { 2280, 1920, 6735, 3015 }, opaque(amelia(27.75), 0xC00000, 0xC0FFFF), "", Hidden);
     label(form, "Fondopregunta1", { 2160, 1800, 6975, 3255 }, opaque(tahoma(8.25), 0x000000, 0xC00000), "", Hidden);
-    label(form, "Tapon", { 0, 0, 10095, 7095 }, transparent(tahoma(8.25), 0x000000), "", Hidden);
+    auto cover = transparent(tahoma(8.25), 0x000000);
+    cover.back = 0xC00000; // stored, and never drawn: the back is transparent
+    label(form, "Tapon", { 0, 0, 10095, 7095 }, cover, "", Hidden);
 }
 
 void asked_flags(Form& form)
@@ -233,7 +235,7 @@ void asked_flags(Form& form)
         label(form, "A(" + std::to_string(index) + ")", { 240.0 + 255 * (index % 30), out_of_view, 255, 255 },
             counter_style(), std::to_string(index), index == 0 ? Hidden : Shown);
     }
-    counter(form, "Label1", "", 240);
+    label(form, "Label1", { 240, out_of_view, 735, 375 }, counter_style(), "", Shown);
 }
 
 void timers(Clock& clock)

@@ -50,20 +50,28 @@ TEST(Form1, AtStartOnlyTheTitleScreenAndTheOutOfViewLabelsAreShown)
     }
 }
 
-TEST(Form1, TimersAndCountersStartAsStored)
+// The draw alone is on, so the first draw runs 5 ms after start; the countdown ticks every 600 ms
+// and every sequence every 60 ms.
+TEST(Form1, NineTimersOfWhichOnlyTheDrawStartsOn)
 {
     GameHarness h;
-    struct TimerSetting {
-        char const* name;
-        toolkit::Millis interval;
-        bool on;
-    };
-    for (auto [name, interval, on] : { TimerSetting { "Timer1", 5, true }, { "Timer2", 60, false }, { "Timer3", 60, false },
-             { "Timer4", 600, false }, { "Timer5", 60, false }, { "Timer6", 60, false }, { "Timer7", 60, false },
-             { "Timer8", 60, false }, { "Timer9", 60, false } }) {
-        EXPECT_EQ(h.timer(name).interval(), interval) << name;
-        EXPECT_EQ(h.timer(name).is_enabled(), on) << name;
+    std::set<std::string> names;
+    for (auto* timer : h.clock.timers()) {
+        std::string const& name = timer->name();
+        names.insert(name);
+        EXPECT_EQ(timer->is_enabled(), name == "Timer1") << name;
+        toolkit::Millis const interval = name == "Timer1" ? 5 : name == "Timer4" ? 600 : 60;
+        EXPECT_EQ(timer->interval(), interval) << name;
     }
+    std::set<std::string> nine;
+    for (int i = 1; i <= 9; ++i)
+        nine.insert("Timer" + std::to_string(i));
+    EXPECT_EQ(names, nine);
+}
+
+TEST(Form1, CountersStartAsStored)
+{
+    GameHarness h;
     for (char const* zero : { "B", "Contadordibujos", "Caramelosfallo", "Contadorpreg", "Contadortimer2", "Contadortimer3",
              "Contadortimer5", "Contadortimer6", "Contadortimer8", "Contadortimer9" })
         EXPECT_EQ(h.caption(zero), "0") << zero;
@@ -92,6 +100,29 @@ TEST(Form1, StackingFollowsTheStoredOrder)
     EXPECT_LT(stacking_index(h.form(), "TreintayochoA"), stacking_index(h.form(), "Treintaycuatro"));
     EXPECT_LT(stacking_index(h.form(), "Dieciseis"), stacking_index(h.form(), "Doce"));
     EXPECT_EQ(h.form().stacking().back()->name(), "Image1");
+}
+
+// The cover over the board lets everything beneath show: its stored dark-blue back is never drawn.
+TEST(Form1, TaponCoversTheWindowAndShowsWhatLiesBeneath)
+{
+    GameHarness h;
+    auto& tapon = h.label("Tapon");
+    EXPECT_EQ(tapon.style().back_style, toolkit::BackStyle::Transparent);
+    EXPECT_EQ(tapon.back_colour(), 0xC00000u);
+    EXPECT_LE(tapon.rect().left, app::form1_rect.left);
+    EXPECT_LE(tapon.rect().top, app::form1_rect.top);
+    EXPECT_GE(tapon.rect().right(), app::form1_rect.right());
+    EXPECT_GE(tapon.rect().bottom(), app::form1_rect.bottom());
+}
+
+TEST(Form1, TheLastDrawsNumberLiesBelowTheWindowAsStored)
+{
+    GameHarness h;
+    toolkit::Rect const label1 = h.label("Label1").rect();
+    EXPECT_EQ(label1.left, 240);
+    EXPECT_EQ(label1.top, 14000);
+    EXPECT_EQ(label1.width, 735);
+    EXPECT_EQ(label1.height, 375);
 }
 
 TEST(Form1, EveryTileLiesInsideTheBoardAtItsPairsPlace)
