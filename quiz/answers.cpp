@@ -8,11 +8,15 @@
 
 namespace quiz {
 
-namespace {
+std::string const& wrong_answer_message()
+{
+    // Two phrases placed inside the panel by their runs of spaces under the label's word wrap.
+    static std::string const message
+        = std::string(64, ' ') + "¡Has fallado y has perdido" + std::string(23, ' ') + "3 caramelos!";
+    return message;
+}
 
-// Two phrases placed inside the panel by their runs of spaces under the label's word wrap.
-std::string const wrong_answer_message
-    = std::string(64, ' ') + "¡Has fallado y has perdido" + std::string(23, ' ') + "3 caramelos!";
+namespace {
 
 void add_to(toolkit::Label& counter, long amount)
 {
@@ -86,7 +90,7 @@ void Timer6_Timer(game::Context& c)
         c.R1.hide();
         c.R3.hide();
         c.Pregunta.hide();
-        c.Fondopregunta2.set_caption(wrong_answer_message);
+        c.Fondopregunta2.set_caption(wrong_answer_message());
         return;
     }
     if (c.Contadortimer6.number() == 32) {

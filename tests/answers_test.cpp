@@ -1,5 +1,6 @@
 // The answer clicks and their sequences on the virtual clock, and the counter the right answer shares with a match.
 #include "game/board.h"
+#include "quiz/answers.h"
 #include "quiz/bank.h"
 #include "support/game_harness.h"
 
@@ -49,8 +50,22 @@ std::size_t code_points(std::string const& text)
     return count;
 }
 
-std::string const wrong_answer_message
-    = std::string(64, ' ') + "¡Has fallado y has perdido" + std::string(23, ' ') + "3 caramelos!";
+// The message's two phrases stand where its runs of spaces put them, so the runs are part of it.
+TEST(WrongAnswerMessage, IsTwoPhrasesAfterRunsOf64And23Spaces)
+{
+    std::string const& message = quiz::wrong_answer_message();
+    std::string const first = "¡Has fallado y has perdido";
+    std::string const second = "3 caramelos!";
+    EXPECT_EQ(code_points(message), 125u);
+    EXPECT_EQ(message.find(first), 64u);
+    EXPECT_EQ(message.find_first_not_of(' '), 64u) << "spaces alone before the first phrase";
+    ASSERT_GE(message.size(), second.size());
+    std::size_t const between = 64 + first.size();
+    std::size_t const second_at = message.size() - second.size();
+    EXPECT_EQ(message.substr(second_at), second) << "nothing after the second phrase";
+    ASSERT_GE(second_at, between);
+    EXPECT_EQ(message.substr(between, second_at - between), std::string(23, ' '));
+}
 
 TEST(Answers, EveryAnswerResetsTheAttemptAndCountsOnce)
 {
@@ -123,8 +138,7 @@ TEST(Answers, WrongAnswerCostsThreeCandiesAndShowsItsMessageFrom120To1920ms)
         advance_to(h, t0 + 119);
         EXPECT_EQ(h.caption("Fondopregunta2"), "");
         advance_to(h, t0 + 120);
-        EXPECT_EQ(h.caption("Fondopregunta2"), wrong_answer_message);
-        EXPECT_EQ(code_points(h.caption("Fondopregunta2")), 125u);
+        EXPECT_EQ(h.caption("Fondopregunta2"), quiz::wrong_answer_message());
 
         advance_to(h, t0 + 1919);
         EXPECT_TRUE(h.shown("Fondopregunta2"));
@@ -152,7 +166,7 @@ TEST(Answers, SecondWrongAnswerWithinTheSequenceJoinsItsRun)
     h.click("R2");
     advance_to(h, t0 + 500);
     raise_question(h, "Cuatro", "CincoA");
-    EXPECT_EQ(h.caption("Fondopregunta2"), wrong_answer_message) << "the question stands over the message";
+    EXPECT_EQ(h.caption("Fondopregunta2"), quiz::wrong_answer_message()) << "the question stands over the message";
     h.click("R3");
     EXPECT_EQ(h.caption("Caramelosfallo"), "6");
     EXPECT_EQ(h.caption("Contadorpreg"), "2");

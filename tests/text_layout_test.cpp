@@ -2,6 +2,7 @@
 // with the typefaces the game really draws.
 #include "app/form1.h"
 #include "game/rules_text.h"
+#include "quiz/answers.h"
 #include "toolkit/geometry.h"
 #include "toolkit/sdl/fonts.h"
 #include "toolkit/wrap.h"
@@ -72,8 +73,7 @@ TEST(TextLayout, RulesTextPutsTheHeadingAndEachRuleOnALineOfItsOwn)
 
 TEST(TextLayout, WrongAnswerMessageStandsAsTwoPhrasesInThePanel)
 {
-    std::string message = std::string(64, ' ') + "¡Has fallado y has perdido" + std::string(23, ' ') + "3 caramelos!";
-    auto lines = lay_out(message, { "Amelia BT", 27.75 }, 6735);
+    auto lines = lay_out(quiz::wrong_answer_message(), { "Amelia BT", 27.75 }, 6735);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "¡Has fallado y has perdido");
     EXPECT_EQ(lines[1].text, "3 caramelos!");
