@@ -1,5 +1,8 @@
 // The committed pictures in assets/: formats, sizes, colour depths and transparency, read from the bytes on disk
 // and through SDL_image as the game reads them.
+#include "game/board.h"
+#include "toolkit/geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -12,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -42,41 +46,29 @@ struct Expected {
 
 Stored square(int side, int bits) { return {side, side, bits}; }
 
-std::string pair_file(int pair)
-{
-    char name[16];
-    std::snprintf(name, sizeof name, "pair%02d.ico", pair);
-    return name;
-}
-
-// Every file the game embeds, with the images each stores, in the order stored.
+// Every file the game embeds, with the images each stores, in the order stored. A pair's icon is
+// named and sized by the board table: the image its tiles show comes first, at the tiles' size.
 const std::vector<Expected>& expected_files()
 {
-    struct Pair {
-        int pair;
-        int bits;
-        std::vector<int> sides;
+    // The colour depth of each pair's icon, pair 1 first, shared by all its images.
+    static const int depths[game::pair_count] = {
+        24, 24, 8, 24, 24, 24, 8, 8, 8, 8,
+        8, 8, 4, 24, 8, 8, 8, 8, 24, 24,
+        24, 24, 8, 8, 24, 4, 24, 8, 24, 24,
+        4, 24, 8, 8, 8, 8, 8, 24, 4, 8,
+        24, 4, 4, 24, 24, 8, 24, 24, 8, 24,
+        24, 24, 8, 24, 8, 24, 24, 24, 8, 24,
     };
-    static const Pair pairs[] = {
-        {1, 24, {32}}, {2, 24, {16, 32, 48}}, {3, 8, {16, 32}}, {4, 24, {32}}, {5, 24, {16}},
-        {6, 24, {32}}, {7, 8, {16}}, {8, 8, {16}}, {9, 8, {32}}, {10, 8, {16, 32, 48}},
-        {11, 8, {32}}, {12, 8, {32}}, {13, 4, {32}}, {14, 24, {32}}, {15, 8, {32}},
-        {16, 8, {32}}, {17, 8, {32}}, {18, 8, {32}}, {19, 24, {32}}, {20, 24, {32}},
-        {21, 24, {32}}, {22, 24, {32}}, {23, 8, {32}}, {24, 8, {32}}, {25, 24, {32}},
-        {26, 4, {32}}, {27, 24, {32}}, {28, 8, {32}}, {29, 24, {32}}, {30, 24, {32}},
-        {31, 4, {32}}, {32, 24, {32}}, {33, 8, {32}}, {34, 8, {32}}, {35, 8, {32}},
-        {36, 8, {32}}, {37, 8, {32}}, {38, 24, {32}}, {39, 4, {16}}, {40, 8, {32}},
-        {41, 24, {32}}, {42, 4, {32}}, {43, 4, {32}}, {44, 24, {32}}, {45, 24, {32}},
-        {46, 8, {32}}, {47, 24, {32}}, {48, 24, {32}}, {49, 8, {32}}, {50, 24, {32}},
-        {51, 24, {32}}, {52, 24, {32}}, {53, 8, {32}}, {54, 24, {32}}, {55, 8, {32}},
-        {56, 24, {32}}, {57, 24, {32}}, {58, 24, {32}}, {59, 8, {32}}, {60, 24, {32}},
-    };
+    // The icons that store larger images after the one their tiles show.
+    static const std::map<int, std::vector<int>> larger_images = {{2, {32, 48}}, {3, {32}}, {10, {32, 48}}};
     static const std::vector<Expected> files = [] {
         std::vector<Expected> all;
-        for (const Pair& p : pairs) {
-            Expected e{pair_file(p.pair), Format::icon, {}};
-            for (int side : p.sides)
-                e.images.push_back(square(side, p.bits));
+        for (const game::Pair& pair : game::pairs) {
+            const int bits = depths[pair.number - 1];
+            Expected e{pair.image(), Format::icon, {square(pair.size / toolkit::twips_per_pixel, bits)}};
+            if (auto larger = larger_images.find(pair.number); larger != larger_images.end())
+                for (int side : larger->second)
+                    e.images.push_back(square(side, bits));
             all.push_back(e);
         }
         all.push_back({"program.ico", Format::icon, {square(32, 1), square(32, 4), square(16, 4)}});
@@ -425,8 +417,8 @@ TEST(Assets, TheFolderHoldsExactlyTheExpectedPictures)
 std::vector<Pixels> shown_pair_images()
 {
     std::vector<Pixels> shown;
-    for (int pair = 1; pair <= 60; ++pair) {
-        const Expected& e = expected_files()[static_cast<std::size_t>(pair - 1)];
+    for (std::size_t pair = 0; pair < game::pairs.size(); ++pair) {
+        const Expected& e = expected_files()[pair];
         const auto images = check_icon(read_bytes(e.file), e);
         shown.push_back(images.empty() ? Pixels{} : images[shown_image(e.images)]);
     }
@@ -452,7 +444,7 @@ TEST(Assets, TheSixtyPairsShowClearlyDifferentPictures)
                 differ += d;
             }
             EXPECT_GE(differ * 10, a.width * a.height)
-                << pair_file(static_cast<int>(i + 1)) << " and " << pair_file(static_cast<int>(j + 1)) << " look alike";
+                << game::pairs[i].image() << " and " << game::pairs[j].image() << " look alike";
         }
     }
 }

@@ -137,16 +137,18 @@ TEST(QuestionBank, NumbersOutsideTheBankAreRejected) {
     EXPECT_NO_THROW(quiz::entry(100));
 }
 
-TEST(RowLayout, FollowsTheLastDigit) {
-    const std::map<int, std::array<AnswerLabel, 3>> by_digit = {
-        {1, {R1, R2, R3}}, {5, {R1, R2, R3}}, {8, {R1, R2, R3}},
-        {2, {R2, R1, R3}}, {0, {R2, R1, R3}},
-        {3, {R3, R1, R2}}, {7, {R3, R1, R2}},
-        {4, {R3, R2, R1}}, {6, {R3, R2, R1}}, {9, {R3, R2, R1}},
-    };
+// Entries whose numbers end alike share a layout, and the four layouts stand in 30, 20, 20 and 30
+// entries; with the given rows below, that fixes the layout of every last digit.
+TEST(RowLayout, OneLayoutPerLastDigit) {
     for (int n : all_numbers()) {
-        EXPECT_EQ(quiz::row_layout(n), by_digit.at(n % 10)) << "entry " << n;
+        const int same_digit = n % 10 == 0 ? 10 : n % 10;
+        EXPECT_EQ(quiz::row_layout(n), quiz::row_layout(same_digit)) << "entry " << n;
     }
+    std::map<std::array<AnswerLabel, 3>, int> entries;
+    for (int n : all_numbers()) ++entries[quiz::row_layout(n)];
+    const std::map<std::array<AnswerLabel, 3>, int> expected = {
+        {{R1, R2, R3}, 30}, {{R2, R1, R3}, 20}, {{R3, R1, R2}, 20}, {{R3, R2, R1}, 30}};
+    EXPECT_EQ(entries, expected);
 }
 
 TEST(RowLayout, EdgeEntriesAndGivenRows) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,17 @@ constexpr char const* stripes[] = { "Findibujos5", "Findibujos6", "Findibujos7",
 
 constexpr toolkit::Colour light = 0xFFC0C0;
 constexpr toolkit::Colour dark = 0xC00000;
+
+// Numbers kept in captions: the labels below the window and the countdown.
+bool is_counter(toolkit::Control const& control)
+{
+    return control.kind() == toolkit::ControlKind::Label && (control.rect().top >= 14000 || control.name() == "Contadortimer4");
+}
+
+// Questions drawn in one game stay drawn in the next.
+bool kept_by_a_new_game(std::string const& name) { return name.starts_with("A(") || name == "Label1"; }
+
+std::set<std::string> const candy_counts = { "Caramelos", "Caramelos2", "Caramelos3" };
 
 std::vector<bool> asked_flags(GameHarness& h)
 {
@@ -42,6 +54,7 @@ TEST(NewGame, AfterTheEndScreenResetsTheBoardTimersAndCounters)
     GameHarness h;
     testing_support::play_to_the_end_screen(h);
     ASSERT_EQ(h.picture("Sesenta").border_style(), toolkit::BorderStyle::Single) << "a match hides its tiles picked";
+    ASSERT_EQ(h.caption("Contadordibujos"), "60");
     h.advance(25 * 60);
     auto const flags = asked_flags(h);
     auto const label1 = h.caption("Label1");
@@ -61,16 +74,19 @@ TEST(NewGame, AfterTheEndScreenResetsTheBoardTimersAndCounters)
     EXPECT_TRUE(h.shown("Pimbal"));
     EXPECT_FALSE(h.shown("Ayuda3")) << "no rules panel comes again";
 
-    EXPECT_TRUE(h.timer("Timer1").is_enabled());
-    for (char const* timer : { "Timer2", "Timer3", "Timer4", "Timer5", "Timer6", "Timer7", "Timer8", "Timer9" })
-        EXPECT_FALSE(h.timer(timer).is_enabled()) << timer;
-
-    std::map<std::string, std::string> const counters = { { "Contadorpreg", "0" }, { "Contadortimer2", "0" },
-        { "Contadortimer3", "0" }, { "Contadortimer4", "15" }, { "Contadortimer5", "0" }, { "Caramelos2", "50" },
-        { "Caramelos3", "50" }, { "Caramelos", "50" }, { "Caramelosfallo", "0" }, { "B", "0" },
-        { "Contadortimer6", "0" }, { "Contadortimer8", "0" }, { "Contadortimer9", "0" }, { "Contadordibujos", "0" } };
-    for (auto const& [counter, value] : counters)
-        EXPECT_EQ(h.caption(counter), value) << counter;
+    // Timers and counters go back to what a freshly built window holds, but the candy counts,
+    // which read the 50 candies a game starts with.
+    GameHarness fresh;
+    for (auto* timer : fresh.clock.timers())
+        EXPECT_EQ(h.timer(timer->name()).is_enabled(), timer->is_enabled()) << timer->name();
+    for (auto* control : fresh.form().stacking()) {
+        std::string const& name = control->name();
+        if (!is_counter(*control) || kept_by_a_new_game(name) || candy_counts.contains(name))
+            continue;
+        EXPECT_EQ(h.caption(name), fresh.caption(name)) << name;
+    }
+    for (auto const& candies : candy_counts)
+        EXPECT_EQ(h.caption(candies), "50") << candies;
 
     EXPECT_EQ(asked_flags(h), flags) << "questions drawn stay drawn";
     EXPECT_EQ(h.caption("Label1"), label1);
