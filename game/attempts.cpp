@@ -3,6 +3,7 @@
 
 #include "game/board.h"
 #include "game/context.h"
+#include "game/counters.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void tile_Click(Context& c, Pair const& pair, Side side)
 {
     tile_of(c, pair, side).set_border_style(toolkit::BorderStyle::Single);
     c.Pimbal.hide();
-    c.B.set_number(c.B.number() + 1);
+    count_up(c.B);
     // Switching on a running countdown changes nothing, so a later pick never restarts it.
     c.Timer4.start();
 
@@ -79,7 +80,7 @@ void tile_Click(Context& c, Pair const& pair, Side side)
 
 void Timer4_Timer(Context& c)
 {
-    c.Contadortimer4.set_number(c.Contadortimer4.number() - 1);
+    add_to(c.Contadortimer4, -1);
     c.Contadortimer4.show();
     if (c.Contadortimer4.number() != 0)
         return;

@@ -3,6 +3,7 @@
 
 #include "game/candies.h"
 #include "game/context.h"
+#include "game/counters.h"
 #include "toolkit/colour.h"
 
 namespace game {
@@ -11,11 +12,6 @@ namespace {
 
 constexpr toolkit::Colour stripe_light = 0xFFC0C0;
 constexpr toolkit::Colour stripe_dark = 0xC00000;
-
-void count_up(toolkit::Label& counter)
-{
-    counter.set_number(counter.number() + 1);
-}
 
 void set_outer_stripes(Context& c, toolkit::Colour colour)
 {

@@ -4,6 +4,7 @@
 #include "game/board.h"
 #include "game/candies.h"
 #include "game/context.h"
+#include "game/counters.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ void show_game_over_screen(Context& c)
 // Five ticks after a wrong answer's sequence ends; two wrong answers within one sequence share one check.
 void Timer9_Timer(Context& c)
 {
-    c.Contadortimer9.set_number(c.Contadortimer9.number() + 1);
+    count_up(c.Contadortimer9);
     if (c.Contadortimer9.caption() != "5")
         return;
 

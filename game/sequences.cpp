@@ -1,68 +1,82 @@
-// The match and prize sequences that acknowledge a matched pair.
+// The match and prize sequences, and the one sequence they share with the right answer.
 #include "game/sequences.h"
 
 #include "game/context.h"
+#include "game/counters.h"
 
 namespace game {
 
 namespace {
 
-void count_up(toolkit::Label& counter)
+struct Numbers {
+    toolkit::Label& counter;
+    toolkit::Timer& timer;
+    long last_count;
+    // What the end takes down besides "¡Bien!", and the message in its light panel with it.
+    Group<toolkit::Control> const* panel;
+    // The pairs of the run, counted at its end; a right answer counts none.
+    int* run_pairs;
+};
+
+// The match and the right answer count in one counter: a tick of either timer counts on from the
+// other's count, and whichever tick reaches 14 ends its own sequence only.
+Numbers numbers_of(Context& c, Acknowledged kind)
 {
-    counter.set_number(counter.number() + 1);
+    switch (kind) {
+    case Acknowledged::Match:
+        break;
+    case Acknowledged::Prize:
+        return { c.Contadortimer2, c.Timer2, 22, &c.prize_panel, &c.run_pairs.prize };
+    case Acknowledged::RightAnswer:
+        return { c.Contadortimer3, c.Timer7, 14, nullptr, nullptr };
+    }
+    return { c.Contadortimer3, c.Timer3, 14, nullptr, &c.run_pairs.match };
 }
+
+constexpr long bien_count = 2;
 
 // Every pair that began or joined the run is counted once, at the run's end.
 void count_run_pairs(Context& c, int& run_pairs)
 {
-    c.Contadordibujos.set_number(c.Contadordibujos.number() + run_pairs);
+    add_to(c.Contadordibujos, run_pairs);
     run_pairs = 0;
 }
 
 }
 
-void Timer3_Timer(Context& c)
+void acknowledge(Context& c, Acknowledged kind)
 {
-    // Shared with the right-answer sequence: a tick of either timer counts on from the other's count.
-    count_up(c.Contadortimer3);
-
-    if (c.Contadortimer3.number() == 2) {
+    Numbers const n = numbers_of(c, kind);
+    count_up(n.counter);
+    if (n.counter.number() == bien_count) {
         c.Bien.show();
         c.Timer1.start();
         return;
     }
-    if (c.Contadortimer3.number() == 14) {
-        c.Bien.hide();
-        c.Timer3.stop();
-        c.Contadortimer3.set_number(0);
-        c.Timer1.start();
-        c.Pimbal.show();
-        count_run_pairs(c, c.run_pairs.match);
-        c.Timer5.start();
-    }
-}
-
-void Timer2_Timer(Context& c)
-{
-    count_up(c.Contadortimer2);
-
-    if (c.Contadortimer2.number() == 2) {
-        c.Bien.show();
-        c.Timer1.start();
+    if (n.counter.number() != n.last_count)
         return;
-    }
-    if (c.Contadortimer2.number() == 22) {
-        c.Bien.hide();
-        // The backing labels go down even when the question panel or the pause menu stands on them.
-        c.prize_panel.hide();
+
+    c.Bien.hide();
+    // The prize's end shows the mascot as soon as its panel is down, the others after their draw
+    // request; the backing labels go down even when the question panel or the pause menu stands on them.
+    if (n.panel) {
+        n.panel->hide();
         c.Pimbal.show();
-        c.Timer2.stop();
-        c.Contadortimer2.set_number(0);
+    }
+    n.timer.stop();
+    n.counter.set_number(0);
+    if (n.panel)
         c.Fondopregunta2.set_caption("");
-        c.Timer1.start();
-        count_run_pairs(c, c.run_pairs.prize);
-        c.Timer5.start();
-    }
+    c.Timer1.start();
+    if (!n.panel)
+        c.Pimbal.show();
+    if (n.run_pairs)
+        count_run_pairs(c, *n.run_pairs);
+    c.Timer5.start();
 }
+
+void Timer3_Timer(Context& c) { acknowledge(c, Acknowledged::Match); }
+
+void Timer2_Timer(Context& c) { acknowledge(c, Acknowledged::Prize); }
 
 }

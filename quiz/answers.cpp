@@ -3,6 +3,8 @@
 
 #include "game/board.h"
 #include "game/context.h"
+#include "game/counters.h"
+#include "game/sequences.h"
 
 #include <string>
 
@@ -18,11 +20,6 @@ std::string const& wrong_answer_message()
 
 namespace {
 
-void add_to(toolkit::Label& counter, long amount)
-{
-    counter.set_number(counter.number() + amount);
-}
-
 // Both wrong answers: the clicked answer is hidden first, then the other two.
 void wrong_answer(game::Context& c, toolkit::Label& clicked, toolkit::Label& second, toolkit::Label& third)
 {
@@ -35,8 +32,8 @@ void wrong_answer(game::Context& c, toolkit::Label& clicked, toolkit::Label& sec
     c.B.set_number(0);
     c.Timer6.start();
     c.Tapon.hide();
-    add_to(c.Caramelosfallo, 3);
-    add_to(c.Contadorpreg, 1);
+    game::add_to(c.Caramelosfallo, 3);
+    game::count_up(c.Contadorpreg);
     game::clear_selection_borders(c);
 }
 
@@ -54,7 +51,7 @@ void R1_Click(game::Context& c)
     c.B.set_number(0);
     c.Timer7.start();
     c.Tapon.hide();
-    add_to(c.Contadorpreg, 1);
+    game::count_up(c.Contadorpreg);
     game::clear_selection_borders(c);
 }
 
@@ -62,29 +59,12 @@ void R2_Click(game::Context& c) { wrong_answer(c, c.R2, c.R1, c.R3); }
 
 void R3_Click(game::Context& c) { wrong_answer(c, c.R3, c.R1, c.R2); }
 
-// Counts in Contadortimer3, which the match sequence shares: whichever tick reaches 14 ends its
-// own sequence and the other counts on from 0.
-void Timer7_Timer(game::Context& c)
-{
-    add_to(c.Contadortimer3, 1);
-    if (c.Contadortimer3.number() == 2) {
-        c.Bien.show();
-        c.Timer1.start();
-        return;
-    }
-    if (c.Contadortimer3.number() == 14) {
-        c.Bien.hide();
-        c.Timer7.stop();
-        c.Contadortimer3.set_number(0);
-        c.Timer1.start();
-        c.Pimbal.show();
-        c.Timer5.start();
-    }
-}
+// The match sequence's steps with its own timer and no pair to count, in the counter it shares.
+void Timer7_Timer(game::Context& c) { game::acknowledge(c, game::Acknowledged::RightAnswer); }
 
 void Timer6_Timer(game::Context& c)
 {
-    add_to(c.Contadortimer6, 1);
+    game::count_up(c.Contadortimer6);
     if (c.Contadortimer6.number() == 2) {
         c.R2.hide();
         c.R1.hide();
