@@ -12,9 +12,9 @@
 #include "game/title.h"
 #include "quiz/answers.h"
 #include "quiz/draw.h"
-#include "quiz/highlight.h"
 
 #include <string_view>
+#include <utility>
 
 namespace app {
 
@@ -22,37 +22,26 @@ namespace {
 
 using Handler = void (*)(game::Context&);
 
-struct ControlHandlers {
+struct ClickHandler {
     std::string_view control;
     Handler click;
-    Handler mouse_move;
 };
 
-constexpr ControlHandlers control_handlers[] = {
-    { "Jugar", game::Jugar_Click, game::Jugar_MouseMove },
-    { "Salir", game::Salir_Click, game::Salir_MouseMove },
-    { "Ayuda3", game::Ayuda3_Click, game::Ayuda3_MouseMove },
-    { "Ayuda4", game::Ayuda4_Click, game::Ayuda4_MouseMove },
-    { "Ayuda", nullptr, game::Ayuda_MouseMove },
-    { "Ayuda2", nullptr, game::Ayuda2_MouseMove },
-    { "Image1", nullptr, game::Image1_MouseMove },
-    { "Tapon", nullptr, game::Tapon_MouseMove },
-    { "Pimbal", game::Pimbal_Click, nullptr },
-    { "Pimbal3", game::Pimbal3_Click, game::Pimbal3_MouseMove },
-    { "Pimbal4", game::Pimbal4_Click, game::Pimbal4_MouseMove },
-    { "Pimbal5", game::Pimbal5_Click, game::Pimbal5_MouseMove },
-    { "Labeljugar", game::Labeljugar_Click, game::Labeljugar_MouseMove },
-    { "Labelsalir", game::Labelsalir_Click, game::Labelsalir_MouseMove },
-    { "Label2jugar", nullptr, game::Label2jugar_MouseMove },
-    { "Label2salir", nullptr, game::Label2salir_MouseMove },
-    { "findibujos", nullptr, game::findibujos_MouseMove },
-    { "R1", quiz::R1_Click, quiz::R1_MouseMove },
-    { "R2", quiz::R2_Click, quiz::R2_MouseMove },
-    { "R3", quiz::R3_Click, quiz::R3_MouseMove },
-    { "Pregunta", nullptr, quiz::Pregunta_MouseMove },
-    { "Fondopregunta1", nullptr, quiz::Fondopregunta1_MouseMove },
-    { "Fondopregunta2", nullptr, quiz::Fondopregunta2_MouseMove },
-    { "Command1", quiz::Command1_Click, nullptr },
+constexpr ClickHandler click_handlers[] = {
+    { "Jugar", game::Jugar_Click },
+    { "Salir", game::Salir_Click },
+    { "Ayuda3", game::Ayuda3_Click },
+    { "Ayuda4", game::Ayuda4_Click },
+    { "Pimbal", game::Pimbal_Click },
+    { "Pimbal3", game::Pimbal3_Click },
+    { "Pimbal4", game::Pimbal4_Click },
+    { "Pimbal5", game::Pimbal5_Click },
+    { "Labeljugar", game::Labeljugar_Click },
+    { "Labelsalir", game::Labelsalir_Click },
+    { "R1", quiz::R1_Click },
+    { "R2", quiz::R2_Click },
+    { "R3", quiz::R3_Click },
+    { "Command1", quiz::Command1_Click },
 };
 
 struct TimerHandler {
@@ -76,13 +65,10 @@ constexpr TimerHandler timer_handlers[] = {
 
 void attach_handlers(toolkit::Form& form, game::Context& c)
 {
-    for (auto const& entry : control_handlers) {
-        auto& control = form.control(entry.control);
-        if (entry.click)
-            control.set_on_click([&c, handler = entry.click] { handler(c); });
-        if (entry.mouse_move)
-            control.set_on_mouse_move([&c, handler = entry.mouse_move] { handler(c); });
-    }
+    for (auto const& entry : click_handlers)
+        form.control(entry.control).set_on_click([&c, handler = entry.click] { handler(c); });
+    for (auto& hover : game::hover_handlers(c))
+        form.control(hover.control).set_on_mouse_move(std::move(hover));
     for (auto const& entry : timer_handlers)
         form.timer(entry.timer).set_on_tick([&c, handler = entry.tick] { handler(c); });
     // The 120 tile handlers are one pick over the pairs table.

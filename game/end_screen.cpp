@@ -4,14 +4,11 @@
 #include "game/candies.h"
 #include "game/context.h"
 #include "game/counters.h"
-#include "toolkit/colour.h"
+#include "game/palette.h"
 
 namespace game {
 
 namespace {
-
-constexpr toolkit::Colour stripe_light = 0xFFC0C0;
-constexpr toolkit::Colour stripe_dark = 0xC00000;
 
 void set_outer_stripes(Context& c, toolkit::Colour colour)
 {
@@ -55,14 +52,14 @@ void Timer8_Timer(Context& c)
     count_up(c.Contadortimer8);
     switch (c.Contadortimer8.number()) {
     case 5:
-        c.Findibujos5.set_back_colour(stripe_light);
+        c.Findibujos5.set_back_colour(palette::light_blue);
         break;
     case 20:
-        set_outer_stripes(c, stripe_light);
-        c.Findibujos5.set_back_colour(stripe_dark);
+        set_outer_stripes(c, palette::light_blue);
+        c.Findibujos5.set_back_colour(palette::dark_blue);
         break;
     case 35:
-        set_outer_stripes(c, stripe_dark);
+        set_outer_stripes(c, palette::dark_blue);
         break;
     case 50:
         c.Contadortimer8.set_number(4);

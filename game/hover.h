@@ -1,25 +1,34 @@
-// Hover colours of the clickable texts, set by the mouse moves over them and around them.
+// Hover colours of the clickable texts and the answers, set by the mouse moves over them and around them.
 #pragma once
+
+#include "toolkit/colour.h"
+
+#include <string_view>
+#include <vector>
+
+namespace toolkit {
+class Label;
+}
 
 namespace game {
 
 struct Context;
 
-void Jugar_MouseMove(Context&);
-void Salir_MouseMove(Context&);
-void Image1_MouseMove(Context&);
-void Ayuda3_MouseMove(Context&);
-void Ayuda4_MouseMove(Context&);
-void Ayuda_MouseMove(Context&);
-void Ayuda2_MouseMove(Context&);
-void Pimbal3_MouseMove(Context&);
-void Pimbal4_MouseMove(Context&);
-void Pimbal5_MouseMove(Context&);
-void Labeljugar_MouseMove(Context&);
-void Labelsalir_MouseMove(Context&);
-void Label2jugar_MouseMove(Context&);
-void Label2salir_MouseMove(Context&);
-void findibujos_MouseMove(Context&);
-void Tapon_MouseMove(Context&);
+struct ColourWrite {
+    toolkit::Label& text;
+    toolkit::Colour colour;
+};
+
+// One mouse-move handler: the control it serves (`Tapon` for Tapon_MouseMove) and the fore colours
+// it writes, in order.
+struct HoverHandler {
+    std::string_view control;
+    std::vector<ColourWrite> writes;
+
+    void operator()() const;
+};
+
+// Every hover handler of the window.
+std::vector<HoverHandler> hover_handlers(Context&);
 
 }

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 
 using testing_support::GameHarness;
@@ -54,10 +55,34 @@ struct HoverCase {
     Writes writes;
 };
 
-std::string case_name(testing::TestParamInfo<HoverCase> const& info)
+std::string screen_name(Screen screen)
 {
-    return std::string(info.param.over) + "_" + std::to_string(info.index);
+    switch (screen) {
+    case Screen::Title:
+        return "Title";
+    case Screen::FirstRules:
+        return "FirstRules";
+    case Screen::Board:
+        return "Board";
+    case Screen::PauseMenu:
+        return "PauseMenu";
+    case Screen::MenuRules:
+        return "MenuRules";
+    case Screen::GameOver:
+        return "GameOver";
+    }
+    return "";
 }
+
+// The handler under test and the screen it is tried on, e.g. Tapon_MouseMove_OnPauseMenu.
+std::string handler_on_screen(HoverCase const& c)
+{
+    return std::string(c.over) + "_MouseMove_On" + screen_name(c.screen);
+}
+
+void PrintTo(HoverCase const& c, std::ostream* os) { *os << handler_on_screen(c); }
+
+std::string case_name(testing::TestParamInfo<HoverCase> const& info) { return handler_on_screen(info.param); }
 
 class Hover : public testing::TestWithParam<HoverCase> { };
 
