@@ -3,6 +3,7 @@
 #include "quiz/answers.h"
 #include "quiz/bank.h"
 #include "support/game_harness.h"
+#include "toolkit/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -42,21 +43,13 @@ bool every_border_clear(GameHarness& h)
     return true;
 }
 
-std::size_t code_points(std::string const& text)
-{
-    std::size_t count = 0;
-    for (unsigned char c : text)
-        count += (c & 0xC0) != 0x80 ? 1 : 0;
-    return count;
-}
-
 // The message's two phrases stand where its runs of spaces put them, so the runs are part of it.
 TEST(WrongAnswerMessage, IsTwoPhrasesAfterRunsOf64And23Spaces)
 {
     std::string const& message = quiz::wrong_answer_message();
     std::string const first = "¡Has fallado y has perdido";
     std::string const second = "3 caramelos!";
-    EXPECT_EQ(code_points(message), 125u);
+    EXPECT_EQ(toolkit::utf8::length(message), 125u);
     EXPECT_EQ(message.find(first), 64u);
     EXPECT_EQ(message.find_first_not_of(' '), 64u) << "spaces alone before the first phrase";
     ASSERT_GE(message.size(), second.size());

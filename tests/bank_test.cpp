@@ -2,6 +2,7 @@
 #include "quiz/bank.h"
 #include "toolkit/geometry.h"
 #include "toolkit/sdl/fonts.h"
+#include "toolkit/utf8.h"
 #include "toolkit/wrap.h"
 
 #include <gtest/gtest.h>
@@ -25,36 +26,8 @@ using enum AnswerLabel;
 // Decodes UTF-8; a malformed sequence becomes U+FFFD, which no rule allows.
 std::u32string code_points(std::string_view text) {
     std::u32string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = lead & 0x07;
-        } else {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        bool ok = i + static_cast<std::size_t>(extra) < text.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            ok = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        out.push_back(ok ? cp : U'\uFFFD');
-        i += ok ? static_cast<std::size_t>(extra) + 1 : 1;
-    }
+    for (std::size_t i = 0; i < text.size();)
+        out.push_back(toolkit::utf8::next(text, i));
     return out;
 }
 

@@ -1,22 +1,10 @@
 // Word wrap at spaces, with runs of spaces wrapping like text.
 #include "toolkit/wrap.h"
+#include "toolkit/utf8.h"
 
 namespace toolkit {
 
 namespace {
-
-std::size_t utf8_sequence_length(unsigned char lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if ((lead >> 5) == 0x6)
-        return 2;
-    if ((lead >> 4) == 0xE)
-        return 3;
-    if ((lead >> 3) == 0x1E)
-        return 4;
-    return 1;
-}
 
 class LineBuilder {
 public:
@@ -81,9 +69,11 @@ std::vector<WrappedLine> wrap_text(std::string_view text, int width_px, MeasureF
             continue;
         }
         // A word wider than a whole line breaks where it must, at least one character a line.
-        std::size_t cut = utf8_sequence_length(static_cast<unsigned char>(word[0]));
+        std::size_t cut = 0;
+        utf8::next(word, cut);
         while (cut < word.size()) {
-            std::size_t next = cut + utf8_sequence_length(static_cast<unsigned char>(word[cut]));
+            std::size_t next = cut;
+            utf8::next(word, next);
             if (!line.fits(measure(word.substr(0, next))))
                 break;
             cut = next;

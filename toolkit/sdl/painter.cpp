@@ -3,6 +3,7 @@
 
 #include "toolkit/sdl/fonts.h"
 #include "toolkit/sdl/images.h"
+#include "toolkit/utf8.h"
 #include "toolkit/wrap.h"
 
 #include <algorithm>
@@ -65,17 +66,6 @@ void fill_rounded_rect(SDL_Renderer* renderer, SDL_Rect const& rect, int radius)
     }
 }
 
-// The next code point of UTF-8 text; a broken sequence reads as its lead byte.
-char32_t next_code_point(std::string_view text, std::size_t& i)
-{
-    auto const lead = static_cast<unsigned char>(text[i++]);
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t code = extra ? lead & (0x3F >> extra) : lead;
-    for (; extra > 0 && i < text.size(); --extra)
-        code = code << 6 | (static_cast<unsigned char>(text[i++]) & 0x3F);
-    return code;
-}
-
 // The pen's start within the picture SDL_ttf renders for the text: its first glyph may reach
 // left of the pen, and accented capitals above the ascent, and the picture grows to hold them.
 SDL_Point text_origin(TTF_Font* face, std::string_view text)
@@ -85,7 +75,7 @@ SDL_Point text_origin(TTF_Font* face, std::string_view text)
     int pen = 0;
     std::size_t i = 0;
     while (i < text.size()) {
-        char32_t code = next_code_point(text, i);
+        char32_t code = utf8::next(text, i);
         int min_x = 0, max_x = 0, min_y = 0, max_y = 0, advance = 0;
         if (TTF_GlyphMetrics32(face, code, &min_x, &max_x, &min_y, &max_y, &advance) != 0)
             continue;
