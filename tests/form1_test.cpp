@@ -2,6 +2,7 @@
 #include "game/board.h"
 #include "game/rules_text.h"
 #include "support/game_harness.h"
+#include "toolkit/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -144,8 +145,7 @@ TEST(Form1, EveryTileLiesInsideTheBoardAtItsPairsPlace)
 TEST(RulesText, IsOneCaptionOf872Characters)
 {
     std::string text = game::rules_text();
-    std::size_t characters = std::count_if(text.begin(), text.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; });
-    EXPECT_EQ(characters, 872u);
+    EXPECT_EQ(toolkit::utf8::length(text), 872u);
     EXPECT_EQ(text.find(std::string(110, ' ') + "Reglas del juego" + std::string(59, ' ') + "_____________"), 0u);
     EXPECT_NE(text.find("habrás fallado" + std::string(56, ' ') + "5º- Por cada fallo"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 43), "3 caramelos" + std::string(32, ' '));
