@@ -3,6 +3,7 @@
 
 #include "app/embedded.h"
 #include "app/form1.h"
+#include "app/typefaces.h"
 #include "toolkit/clock.h"
 #include "toolkit/sdl/window.h"
 
@@ -11,7 +12,7 @@ namespace app {
 int run_gelmo(toolkit::Random& random)
 {
     toolkit::Clock clock;
-    toolkit::sdl::FontLibrary fonts;
+    toolkit::sdl::FontLibrary fonts(typefaces());
     toolkit::sdl::ImageLibrary images(embedded_file);
     Form1 form1(clock, fonts, random);
     return toolkit::sdl::run_window(form1.form(), fonts, images, { "gelmo", "program.ico" });

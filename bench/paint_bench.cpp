@@ -2,6 +2,7 @@
 // and the layout of an X window surface, with the game's own typefaces and pictures.
 #include "app/embedded.h"
 #include "app/form1.h"
+#include "app/typefaces.h"
 #include "game/board.h"
 #include "support/scripted_random.h"
 #include "toolkit/sdl/fonts.h"
@@ -20,7 +21,7 @@ enum class Screen { Title, Board, Question, PauseMenu, EndScreen };
 
 toolkit::sdl::FontLibrary& fonts()
 {
-    static toolkit::sdl::FontLibrary library;
+    static toolkit::sdl::FontLibrary library(app::typefaces());
     return library;
 }
 

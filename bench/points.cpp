@@ -2,6 +2,7 @@
 // corner, as the headless tests click them: the title's items on the title, "JUGAR" on the rules
 // panel, everything else on the board in play. gelmo_bench_points NAME...
 #include "app/form1.h"
+#include "app/typefaces.h"
 #include "support/locate.h"
 #include "toolkit/random.h"
 #include "toolkit/sdl/fonts.h"
@@ -13,7 +14,7 @@
 int main(int argc, char** argv)
 {
     toolkit::Clock clock;
-    toolkit::sdl::FontLibrary fonts;
+    toolkit::sdl::FontLibrary fonts(app::typefaces());
     toolkit::SystemRandom random;
     app::Form1 form1(clock, fonts, random);
     toolkit::Form& form = form1.form();

@@ -3,6 +3,7 @@
 // timer, how late the ticks ran: p50, p99 and the worst, in milliseconds.
 #include "app/embedded.h"
 #include "app/form1.h"
+#include "app/typefaces.h"
 #include "game/attempts.h"
 #include "game/sequences.h"
 #include "quiz/answers.h"
@@ -87,7 +88,7 @@ private:
 int main()
 {
     toolkit::Clock clock;
-    toolkit::sdl::FontLibrary fonts;
+    toolkit::sdl::FontLibrary fonts(app::typefaces());
     toolkit::sdl::ImageLibrary images(app::embedded_file);
     toolkit::SystemRandom random;
     app::Form1 form1(clock, fonts, random);

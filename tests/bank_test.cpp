@@ -1,4 +1,5 @@
 // Checks the penalty-question bank: its fixed entries, the shape of its texts and the row layouts.
+#include "app/typefaces.h"
 #include "quiz/bank.h"
 #include "toolkit/geometry.h"
 #include "toolkit/sdl/fonts.h"
@@ -357,7 +358,7 @@ TEST(QuestionBank, HowTextsBeginAndEnd) {
 // Measured with the real Tahoma 12 (16 px): the question label is 6495 twips (433 px) wide and holds
 // three lines; an answer label centred in the light panel stays inside it up to 6585 twips.
 TEST(QuestionBank, EveryTextFitsThePanelInTahoma) {
-    toolkit::sdl::FontLibrary fonts;
+    toolkit::sdl::FontLibrary fonts(app::typefaces());
     const toolkit::Font tahoma{"Tahoma", 12, toolkit::Weight::Regular};
     ASSERT_EQ(std::filesystem::path(fonts.file_for(tahoma)).filename(), "tahoma.ttf")
         << "the widths below hold for Tahoma itself";

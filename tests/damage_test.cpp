@@ -2,6 +2,7 @@
 // comes out exactly as a whole paint makes it.
 #include "app/embedded.h"
 #include "app/form1.h"
+#include "app/typefaces.h"
 #include "support/fixed_measure.h"
 #include "support/scripted_random.h"
 #include "toolkit/sdl/fonts.h"
@@ -135,7 +136,7 @@ protected:
         }
     }
 
-    sdl::FontLibrary fonts;
+    sdl::FontLibrary fonts { app::typefaces() };
     Clock clock;
     testing_support::ScriptedRandom random;
     app::Form1 form1;

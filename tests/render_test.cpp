@@ -1,4 +1,5 @@
 // The painter and the picture decoder, checked on pixels of small forms painted offscreen.
+#include "app/typefaces.h"
 #include "toolkit/form.h"
 #include "toolkit/sdl/fonts.h"
 #include "toolkit/sdl/images.h"
@@ -189,7 +190,7 @@ std::vector<Rgb> const ring_palette { white, red, blue };
 
 FontLibrary& fonts()
 {
-    static FontLibrary library;
+    static FontLibrary library(app::typefaces());
     return library;
 }
 

@@ -1,56 +1,91 @@
-// Typeface lookup through a private fontconfig setup with the game's family aliases, and SDL_ttf faces.
+// Typeface lookup through a private fontconfig setup with the substitutes it is handed, and SDL_ttf faces.
 #include "toolkit/sdl/fonts.h"
 
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
 #include <cstdio>
-#include <string_view>
 #include <filesystem>
+#include <string_view>
 
 namespace toolkit::sdl {
 
 namespace {
 
-// Wine's fonts folder holds Tahoma, but fontconfig does not look there on its own.
-constexpr char const* wine_fonts = "/usr/share/wine/fonts";
+void append_escaped(std::string& xml, std::string_view text)
+{
+    for (char c : text) {
+        switch (c) {
+        case '&': xml += "&amp;"; break;
+        case '<': xml += "&lt;"; break;
+        case '>': xml += "&gt;"; break;
+        default: xml += c;
+        }
+    }
+}
 
-// The window description names typefaces that are not free; these are the stand-ins with the
-// nearest look. Tahoma itself comes from Wine's folder under its own name.
-constexpr char const* family_aliases = R"(<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
-<fontconfig>
-  <alias binding="strong"><family>Comic Sans MS</family><prefer><family>Comic Neue</family></prefer></alias>
-  <alias binding="strong"><family>Amelia BT</family><prefer><family>Cherry Bomb</family></prefer></alias>
-  <alias binding="strong"><family>VAGRounded BT</family><prefer><family>Quicksand</family></prefer></alias>
-  <alias binding="strong"><family>Scruff LET</family><prefer><family>CabinSketch</family></prefer></alias>
-</fontconfig>
-)";
+// Each stand-in as a strong preference for its asked family, ahead of the system's own rules.
+std::string alias_config(std::vector<Substitute> const& substitutes)
+{
+    std::string xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n";
+    for (auto const& substitute : substitutes) {
+        if (substitute.stand_in.empty() || substitute.stand_in == substitute.asked)
+            continue;
+        xml += "  <alias binding=\"strong\"><family>";
+        append_escaped(xml, substitute.asked);
+        xml += "</family><prefer><family>";
+        append_escaped(xml, substitute.stand_in);
+        xml += "</family></prefer></alias>\n";
+    }
+    return xml + "</fontconfig>\n";
+}
 
-// The stand-ins draw wider than the typefaces the window was laid out with, so at the asked size
-// their words overflow the labels' boxes and the runs of spaces place the lines wrongly. Drawn
-// this much smaller, each keeps to the boxes and line breaks made for the original.
-struct SizeAdjustment {
-    std::string_view family;
-    double scale;
+struct WindowsMetrics {
+    int units_per_em { 0 };
+    int ascent { 0 };
+    int descent { 0 };
 };
 
-constexpr SizeAdjustment size_adjustments[] = {
-    { "Tahoma", 0.95 },        // Wine's Tahoma is about a twentieth wider than the desktop's
-    { "Amelia BT", 0.70 },     // Cherry Bomb is far wider than the narrow rounded original
-    { "VAGRounded BT", 0.95 }, // Quicksand Bold
-    { "Scruff LET", 0.92 },    // Cabin Sketch Bold, so the title's letters stand clear of each other
-};
+// The two figures the desktop makes a line of: the OS/2 table's Windows ascent and descent.
+WindowsMetrics windows_metrics(std::string const& file, int index)
+{
+    WindowsMetrics metrics;
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return metrics;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, file.c_str(), index, &face) == 0) {
+        auto const* os2 = static_cast<TT_OS2 const*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+        if (os2 && os2->version != 0xFFFF && face->units_per_EM > 0 && os2->usWinAscent + os2->usWinDescent > 0)
+            metrics = { face->units_per_EM, os2->usWinAscent, os2->usWinDescent };
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return metrics;
+}
+
+int rounded_at(int units, int units_per_em, int em_pixels)
+{
+    return static_cast<int>(std::lround(double(units) * em_pixels / units_per_em));
+}
 
 }
 
-int FontLibrary::pixel_size(Font const& font)
+double FontLibrary::scale_of(Font const& font) const
 {
-    for (auto const& adjustment : size_adjustments) {
-        if (font.family == adjustment.family)
-            return static_cast<int>(std::lround(font.em_pixels() * adjustment.scale));
+    for (auto const& substitute : m_substitutes) {
+        if (font.family == substitute.asked)
+            return substitute.scale;
     }
-    return font.em_pixels();
+    return 1.0;
+}
+
+int FontLibrary::pixel_size(Font const& font) const
+{
+    return static_cast<int>(std::lround(font.em_pixels() * scale_of(font)));
 }
 
 namespace {
@@ -63,7 +98,8 @@ bool is_font_file(std::string const& path)
 
 }
 
-FontLibrary::FontLibrary()
+FontLibrary::FontLibrary(Typefaces const& typefaces)
+    : m_substitutes(typefaces.substitutes)
 {
     // SDL_ttf counts its users, so this library's TTF_Quit leaves any other user's faces alone.
     m_ttf_ready = TTF_Init() == 0;
@@ -73,10 +109,13 @@ FontLibrary::FontLibrary()
     m_config = FcInitLoadConfigAndFonts();
     if (!m_config)
         return;
-    std::error_code error;
-    if (std::filesystem::is_directory(wine_fonts, error))
-        FcConfigAppFontAddDir(m_config, reinterpret_cast<FcChar8 const*>(wine_fonts));
-    FcConfigParseAndLoadFromMemory(m_config, reinterpret_cast<FcChar8 const*>(family_aliases), FcTrue);
+    for (auto const& folder : typefaces.folders) {
+        std::error_code error;
+        if (std::filesystem::is_directory(folder, error))
+            FcConfigAppFontAddDir(m_config, reinterpret_cast<FcChar8 const*>(folder.c_str()));
+    }
+    std::string const aliases = alias_config(m_substitutes);
+    FcConfigParseAndLoadFromMemory(m_config, reinterpret_cast<FcChar8 const*>(aliases.c_str()), FcTrue);
 }
 
 FontLibrary::~FontLibrary()
@@ -151,8 +190,16 @@ FontLibrary::Choice const& FontLibrary::choice(Font const& font)
 {
     FontKey key { font.family, font.em_pixels(), font.weight };
     auto it = m_choices.find(key);
-    if (it == m_choices.end())
-        it = m_choices.emplace(std::move(key), resolve(font)).first;
+    if (it == m_choices.end()) {
+        Choice chosen = resolve(font);
+        if (!chosen.file.empty()) {
+            auto const metrics = windows_metrics(chosen.file, chosen.index);
+            chosen.units_per_em = metrics.units_per_em;
+            chosen.win_ascent = metrics.ascent;
+            chosen.win_descent = metrics.descent;
+        }
+        it = m_choices.emplace(std::move(key), std::move(chosen)).first;
+    }
     return it->second;
 }
 
@@ -195,10 +242,15 @@ int FontLibrary::width_px(Font const& font, std::string_view utf8)
 
 int FontLibrary::line_height_px(Font const& font)
 {
+    int const em = font.em_pixels();
+    Choice const& chosen = choice(font);
+    if (chosen.units_per_em > 0)
+        return rounded_at(chosen.win_ascent, chosen.units_per_em, em) + rounded_at(chosen.win_descent, chosen.units_per_em, em);
     TTF_Font* opened = face(font);
-    if (!opened)
-        return font.em_pixels() * 6 / 5;
-    return TTF_FontLineSkip(opened);
+    int const drawn = pixel_size(font);
+    if (!opened || drawn <= 0)
+        return em * 6 / 5;
+    return static_cast<int>(std::lround(double(TTF_FontLineSkip(opened)) * em / drawn));
 }
 
 }

@@ -16,8 +16,9 @@ namespace toolkit::sdl {
 
 class FontLibrary final : public TextMeasure {
 public:
-    // Loads the family aliases and opens SDL_ttf; needs no display.
-    FontLibrary();
+    // Loads the substitutes as fontconfig aliases, adds the folders, and opens SDL_ttf; needs no
+    // display. Without substitutes every family is looked up as asked.
+    explicit FontLibrary(Typefaces const& = {});
     ~FontLibrary() override;
     FontLibrary(FontLibrary const&) = delete;
     FontLibrary& operator=(FontLibrary const&) = delete;
@@ -28,13 +29,15 @@ public:
     // The file fontconfig chose for a request, for tests and diagnostics.
     std::string file_for(Font const&);
 
-    // Both measure as the painter draws: the advance with kerning, and the face's line skip.
-    // Without any font file they fall back to rough figures from the em size.
-    // The pixel size a request is drawn at: its em height, less for the stand-ins that draw
-    // wider than the typeface the window was laid out with.
-    static int pixel_size(Font const&);
+    // The pixel size a request is drawn at: its em height, scaled for a family stood in for.
+    int pixel_size(Font const&) const;
 
+    // The advance with kerning, as the painter draws it. Without any font file, a rough figure
+    // from the em size.
     int width_px(Font const&, std::string_view utf8) override;
+    // The desktop's line: the chosen file's Windows ascent plus descent (its OS/2 table), each
+    // rounded at the asked em height. A file without that table gives SDL_ttf's line skip, scaled
+    // back to the asked size; no file at all, a rough figure from the em size.
     int line_height_px(Font const&) override;
 
 private:
@@ -42,14 +45,20 @@ private:
         std::string file;
         int index { 0 };
         bool synthetic_bold { false };
+        // From the file's OS/2 table, in font units; zero when the file has none.
+        int units_per_em { 0 };
+        int win_ascent { 0 };
+        int win_descent { 0 };
     };
     using FontKey = std::tuple<std::string, int, Weight>;
 
     Choice const& choice(Font const&);
     Choice resolve(Font const&) const;
+    double scale_of(Font const&) const;
 
     bool m_ttf_ready { false };
     _FcConfig* m_config { nullptr };
+    std::vector<Substitute> m_substitutes;
     std::map<FontKey, Choice> m_choices;
     // Faces by file, pixel size and synthetic bold: one open face however many requests share it.
     std::map<std::tuple<std::string, int, int, bool>, TTF_Font*> m_faces;

@@ -24,6 +24,12 @@ constexpr Colour tooltip_back = 0xE1FFFF;
 constexpr Colour tooltip_border = 0x000000;
 constexpr Colour tooltip_text = 0x000000;
 Font const tooltip_font { "Tahoma", 8.25, Weight::Regular };
+// The desktop's push button: its face colour, a dark frame (twice as thick round the default
+// button), the caption centred in the desktop's control font.
+constexpr Colour button_face = 0xF0F0F0;
+constexpr Colour button_frame = 0x707070;
+constexpr Colour button_text = 0x000000;
+Font const button_font {};
 // Below and right of the pointer's tip, clear of the arrow, with the text inset from the border.
 constexpr int tooltip_offset_x = 4;
 constexpr int tooltip_offset_y = 20;
@@ -168,7 +174,7 @@ void Painter::paint(Form const& form, SDL_Renderer* renderer, std::optional<SDL_
             paint_shape(static_cast<Shape const&>(*control));
             break;
         case ControlKind::Button:
-            // The form's buttons stand out of view; none is ever drawn.
+            paint_button(static_cast<Button const&>(*control));
             break;
         }
     }
@@ -205,6 +211,25 @@ void Painter::paint_label(Label const& label)
         }
     }
     draw_text_block(std::move(key), font, place.x, place.y);
+}
+
+void Painter::paint_button(Button const& button)
+{
+    SDL_Rect const place = pixel_rect(button.bounds());
+    set_draw_colour(m_renderer, button_frame);
+    SDL_RenderFillRect(m_renderer, &place);
+    int const frame = button.is_default() ? 2 : 1;
+    SDL_Rect const face { place.x + frame, place.y + frame, place.w - 2 * frame, place.h - 2 * frame };
+    if (face.w <= 0 || face.h <= 0)
+        return;
+    set_draw_colour(m_renderer, button_face);
+    SDL_RenderFillRect(m_renderer, &face);
+    TTF_Font* text_face = button.caption().empty() ? nullptr : m_fonts.face(button_font);
+    if (!text_face)
+        return;
+    int const line = std::min(face.h, m_fonts.line_height_px(button_font));
+    draw_text_block({ text_face, button_text, {}, Alignment::Centre, AutoSize::Off, face.w, line, button.caption() },
+        button_font, face.x, face.y + (face.h - line) / 2);
 }
 
 void Painter::paint_picture(Picture const& picture)

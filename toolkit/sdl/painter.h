@@ -66,6 +66,7 @@ private:
 
     void use_renderer(SDL_Renderer*);
     void paint_label(Label const&);
+    void paint_button(Button const&);
     void paint_picture(Picture const&);
     void paint_shape(Shape const&);
     void paint_tooltip(Tooltip const&, int window_width, int window_height);
