@@ -1,5 +1,8 @@
 // The painter and the picture decoder, checked on pixels of small forms painted offscreen.
+#include "app/form1.h"
 #include "app/typefaces.h"
+#include "quiz/bank.h"
+#include "support/scripted_random.h"
 #include "toolkit/form.h"
 #include "toolkit/sdl/fonts.h"
 #include "toolkit/sdl/images.h"
@@ -293,6 +296,67 @@ TEST(Decoding, OnceEachAndNullForWhatIsMissingOrBroken)
 
 // ---- Painting ----
 
+Rgb pixel_at(SDL_Surface* surface, int x, int y)
+{
+    auto const* row = static_cast<Uint8 const*>(surface->pixels) + y * surface->pitch;
+    Uint32 pixel = reinterpret_cast<Uint32 const*>(row)[x];
+    Rgb c;
+    SDL_GetRGB(pixel, surface->format, &c.r, &c.g, &c.b);
+    return c;
+}
+
+// Ink: a pixel whose colour is far from the ground the text is drawn on. Faint ink counts the
+// anti-aliased edges too.
+enum class Ink { Solid, Faint };
+
+bool is_ink(SDL_Surface* surface, int x, int y, Rgb ground, Ink ink = Ink::Solid)
+{
+    Rgb c = pixel_at(surface, x, y);
+    int const distance = std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b);
+    return distance > (ink == Ink::Solid ? 3 * 96 : 3 * 16);
+}
+
+struct Extent {
+    int left { -1 };
+    int right { -1 }; // inclusive
+    int top { -1 };
+    int bottom { -1 }; // inclusive
+};
+
+// Where the ink lies within a pixel rectangle.
+Extent ink_within(SDL_Surface* surface, SDL_Rect area, Rgb ground, Ink ink = Ink::Solid)
+{
+    Extent e;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            if (!is_ink(surface, x, y, ground, ink))
+                continue;
+            if (e.left < 0 || x < e.left)
+                e.left = x;
+            e.right = std::max(e.right, x);
+            if (e.top < 0)
+                e.top = y;
+            e.bottom = y;
+        }
+    }
+    return e;
+}
+
+// The rows of a rectangle that hold ink, as runs from top to bottom (bottom inclusive).
+std::vector<std::pair<int, int>> ink_rows(SDL_Surface* surface, SDL_Rect area, Rgb ground)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        if (ink_within(surface, { area.x, y, area.w, 1 }, ground).left < 0)
+            continue;
+        if (!runs.empty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.push_back({ y, y });
+    }
+    return runs;
+}
+
 Font const tahoma { "Tahoma", 14.25, Weight::Regular }; // 19 px: a space is 6 px, a line 19 px
 
 constexpr Colour grey = 0x808080;
@@ -342,47 +406,8 @@ protected:
         SDL_RenderPresent(renderer);
     }
 
-    Rgb at(int x, int y) const
-    {
-        auto const* row = static_cast<Uint8 const*>(surface->pixels) + y * surface->pitch;
-        Uint32 pixel = reinterpret_cast<Uint32 const*>(row)[x];
-        Rgb c;
-        SDL_GetRGB(pixel, surface->format, &c.r, &c.g, &c.b);
-        return c;
-    }
-
-    // Ink: a pixel whose colour is far from the ground the text is drawn on.
-    bool is_ink(int x, int y, Rgb ground) const
-    {
-        Rgb c = at(x, y);
-        return std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > 3 * 96;
-    }
-
-    struct Extent {
-        int left { -1 };
-        int right { -1 }; // inclusive
-        int top { -1 };
-        int bottom { -1 }; // inclusive
-    };
-
-    // Where the ink lies within a pixel rectangle.
-    Extent ink_in(SDL_Rect area, Rgb ground) const
-    {
-        Extent e;
-        for (int y = area.y; y < area.y + area.h; ++y) {
-            for (int x = area.x; x < area.x + area.w; ++x) {
-                if (!is_ink(x, y, ground))
-                    continue;
-                if (e.left < 0 || x < e.left)
-                    e.left = x;
-                e.right = std::max(e.right, x);
-                if (e.top < 0)
-                    e.top = y;
-                e.bottom = y;
-            }
-        }
-        return e;
-    }
+    Rgb at(int x, int y) const { return pixel_at(surface, x, y); }
+    Extent ink_in(SDL_Rect area, Rgb ground) const { return ink_within(surface, area, ground); }
 
     Clock clock;
     Form form;
@@ -536,6 +561,51 @@ TEST_F(Render, TextIsClippedToTheLabel)
     EXPECT_LT(ink.bottom, bottom) << "nothing below the label";
 }
 
+// Wrapped lines step by the desktop's line height at the asked size: the same word on each line
+// begins its ink that many rows below the one before.
+TEST_F(Render, WrappedLinesStepByTheWindowsLineHeight)
+{
+    struct Case {
+        Font font;
+        int line_px;
+    };
+    for (auto const& [font, line_px] : { Case { { "Tahoma", 12 }, 19 }, Case { tahoma, 23 } }) {
+        SCOPED_TRACE(font.size_pt);
+        Form one("Test", form.rect(), clock, fonts());
+        // 60 px wide: a word a line.
+        one.add<Label>("Text", Rect { 150, 0, 900, to_twips(height) }, LabelStyle { .font = font, .back = white_colour }, "Hola Hola Hola");
+        painter.paint(one, renderer);
+        auto rows = ink_rows(surface, { 0, 0, width, height }, rgb_of(white_colour));
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[1].first - rows[0].first, line_px);
+        EXPECT_EQ(rows[2].first - rows[1].first, line_px);
+    }
+}
+
+// A button in view is drawn as the desktop draws one: a frame, twice as thick round the default
+// button, its face, and its caption in the middle.
+TEST_F(Render, ButtonShowsItsFrameFaceAndCaption)
+{
+    constexpr Rgb frame { 0x70, 0x70, 0x70 };
+    constexpr Rgb face { 0xF0, 0xF0, 0xF0 };
+    form.add<Button>("Default", Rect { 300, 300, 1215, 375 }, "Preguntas", DefaultButton::Yes); // 20, 20, 81 x 25
+    form.add<Button>("Other", Rect { 300, 1200, 1215, 375 }, "Otra", DefaultButton::No);        // 20, 80
+    add_ground();
+    paint();
+    EXPECT_EQ(at(20, 20), frame);
+    EXPECT_EQ(at(21, 21), frame);
+    EXPECT_EQ(at(22, 22), face);
+    EXPECT_EQ(at(100, 44), frame);
+    EXPECT_EQ(at(20, 80), frame);
+    EXPECT_EQ(at(21, 81), face);
+    for (int top : { 20, 80 }) {
+        Extent caption = ink_in({ 22, top + 2, 77, 21 }, face);
+        ASSERT_NE(caption.left, -1) << "the caption of the button at " << top;
+        EXPECT_NEAR((caption.left + caption.right) / 2.0, 60, 2);
+        EXPECT_NEAR((caption.top + caption.bottom) / 2.0, top + 12, 3);
+    }
+}
+
 TEST_F(Render, PictureAtItsPlaceWithTransparentPixelsShowingTheGround)
 {
     form.add<Picture>("Ring", Rect { 150, 300, 60, 60 }, "ring.gif"); // 10, 20
@@ -638,6 +708,120 @@ TEST_F(Render, RepaintingAnUnchangedFormGivesTheSamePixels)
         for (int x = 0; x < width; ++x)
             ASSERT_EQ(at(x, y), first[i++]) << x << ", " << y;
     EXPECT_EQ(form.is_dirty(), dirty);
+}
+
+// ---- The window's own texts, each painted alone ----
+
+class WindowText : public testing::Test {
+protected:
+    static constexpr int width = 673;
+    static constexpr int height = 471;
+
+    WindowText()
+        : images(std::ref(files))
+        , painter(fonts(), images)
+    {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+
+    ~WindowText() override
+    {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+
+    // The ink of a label's caption painted alone at a place, over whichever of black and white
+    // lies farther from its colour.
+    Extent ink_of(Label const& label, Rect place, std::string const& caption, Ink ink = Ink::Solid)
+    {
+        Rgb const fore = rgb_of(label.fore_colour());
+        Colour const ground = fore.r + fore.g + fore.b > 3 * 0x80 ? 0x000000 : 0xFFFFFF;
+        LabelStyle style = label.style();
+        style.back = ground;
+        style.back_style = BackStyle::Opaque;
+        Form one("Alone", { 0, 0, to_twips(width), to_twips(height) }, clock, fonts());
+        one.add<Label>(label.name(), place, style, caption);
+        one.add<Label>("Ground", Rect { 0, 0, to_twips(width), to_twips(height) }, LabelStyle { .back = ground }, "");
+        painter.paint(one, renderer);
+        return ink_within(surface, { 0, 0, width, height }, rgb_of(ground), ink);
+    }
+
+    Clock clock;
+    testing_support::ScriptedRandom random;
+    app::Form1 form1 { clock, fonts(), random };
+    PictureBytes files;
+    ImageLibrary images;
+    Painter painter;
+    SDL_Surface* surface { nullptr };
+    SDL_Renderer* renderer { nullptr };
+};
+
+// The longest question fills three of the question's lines, 19 px apart, and no fourth.
+TEST_F(WindowText, LongestQuestionTakesThreeLines)
+{
+    auto const& pregunta = form1.form().label("Pregunta");
+    int const line = fonts().line_height_px(pregunta.font());
+    ASSERT_EQ(line, 19);
+    std::string const question(quiz::entry(40).question);
+    // Room for five lines, so a fourth would show.
+    Rect const place { pregunta.rect().left, 0, pregunta.rect().width, to_twips(5 * line) };
+    ASSERT_NE(ink_of(pregunta, place, question).left, -1);
+    Rgb const ground { 0xFF, 0xFF, 0xFF };
+    int const left = to_pixels(place.left);
+    int const box_width = to_pixels(place.width);
+    for (int band = 0; band < 3; ++band)
+        EXPECT_NE(ink_within(surface, { left, band * line, box_width, line }, ground).left, -1) << "line " << band + 1;
+    EXPECT_EQ(ink_within(surface, { left, 3 * line, box_width, 2 * line }, ground).left, -1) << "no fourth line";
+    EXPECT_LE(3 * line, to_pixels(pregunta.rect().height)) << "three lines fit the question's box";
+}
+
+// What a caption's box would cut off is seen by painting it in a taller box: every caption of
+// the window, wrapped, auto-sized or placed by its spaces, shows whole in the box it is stored with.
+TEST_F(WindowText, EveryCaptionStaysInsideItsBox)
+{
+    int checked = 0;
+    for (auto* control : form1.form().stacking()) {
+        if (control->kind() != ControlKind::Label || control->rect().top >= to_twips(height))
+            continue;
+        auto const& label = static_cast<Label const&>(*control);
+        if (label.caption().find_first_not_of(' ') == std::string::npos)
+            continue;
+        Rect const stored = label.bounds();
+        double const taller = std::min(stored.height + to_twips(100), to_twips(height));
+        Extent ink = ink_of(label, { label.rect().left, 0, label.rect().width, taller }, label.caption());
+        SCOPED_TRACE(label.name() + " \"" + label.caption().substr(0, 40) + '"');
+        ASSERT_NE(ink.left, -1);
+        EXPECT_LT(ink.bottom, to_pixels(stored.height));
+        EXPECT_GE(ink.left, to_pixels(stored.left) - 1);
+        EXPECT_LT(ink.right, to_pixels(stored.right()) + 1);
+        ++checked;
+    }
+    EXPECT_GT(checked, 40) << "the window's captions were found";
+}
+
+// Each title letter keeps its stored left, and its ink, to the faintest edge, ends before the next
+// letter's left on its line, so no letter covers or touches another.
+TEST_F(WindowText, TitleLettersEachEndBeforeTheNextOnTheirLine)
+{
+    std::vector<Label const*> labels;
+    for (int i = 0; i < 32; ++i)
+        labels.push_back(&form1.form().label("Jugar1", i));
+    for (auto const* label : labels) {
+        SCOPED_TRACE(label->name() + " \"" + label->caption() + '"');
+        Extent ink = ink_of(*label, label->rect(), label->caption(), Ink::Faint);
+        ASSERT_NE(ink.left, -1);
+        Label const* next = nullptr;
+        for (auto const* other : labels) {
+            if (other->rect().top == label->rect().top && other->rect().left > label->rect().left
+                && (!next || other->rect().left < next->rect().left))
+                next = other;
+        }
+        if (next)
+            EXPECT_LT(ink.right, to_pixels(next->rect().left)) << "covers " << next->name() << " \"" << next->caption() << '"';
+        else
+            EXPECT_LT(ink.right, width - 1) << "inside the window";
+    }
 }
 
 }
