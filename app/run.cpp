@@ -13,7 +13,7 @@ int run_gelmo(toolkit::Random& random)
 {
     toolkit::Clock clock;
     toolkit::sdl::FontLibrary fonts(typefaces());
-    toolkit::sdl::ImageLibrary images(embedded_file);
+    toolkit::sdl::ImageLibrary images(embedded_file, let_go_of_embedded);
     Form1 form1(clock, fonts, random);
     return toolkit::sdl::run_window(form1.form(), fonts, images, { "gelmo", "program.ico" });
 }

@@ -89,7 +89,7 @@ int main()
 {
     toolkit::Clock clock;
     toolkit::sdl::FontLibrary fonts(app::typefaces());
-    toolkit::sdl::ImageLibrary images(app::embedded_file);
+    toolkit::sdl::ImageLibrary images(app::embedded_file, app::let_go_of_embedded);
     toolkit::SystemRandom random;
     app::Form1 form1(clock, fonts, random);
 

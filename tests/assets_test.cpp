@@ -1,7 +1,9 @@
 // The committed pictures in assets/: formats, sizes, colour depths and transparency, read from the bytes on disk
-// and through SDL_image as the game reads them.
+// and through SDL_image, which the build decodes them with, and as the program holds them.
+#include "app/embedded.h"
 #include "game/board.h"
 #include "toolkit/geometry.h"
+#include "toolkit/sdl/stored_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -345,8 +348,31 @@ int transparent_count(const Pixels& p)
     return n;
 }
 
-// The one rule over every file: its header as expected, and SDL_image reading it at the shown size with its
-// transparent pixels at alpha 0.
+// The picture the program has built in, decoded at build time: the pixels SDL_image reads from the file, the
+// image it picks from an icon, and alpha 0 exactly where the file is transparent.
+void check_built_in(const Expected& e, const Pixels& sdl)
+{
+    const auto stored = toolkit::sdl::StoredPicture::read(app::embedded_file(e.file));
+    ASSERT_TRUE(stored) << e.file << ": not built in";
+    ASSERT_EQ(stored->width, sdl.width) << e.file;
+    ASSERT_EQ(stored->height, sdl.height) << e.file;
+    int alpha_differs = 0, colour_differs = 0;
+    for (int y = 0; y < sdl.height; ++y) {
+        for (int x = 0; x < sdl.width; ++x) {
+            std::uint32_t argb = 0;
+            std::memcpy(&argb, stored->pixels.data() + (static_cast<std::size_t>(y) * sdl.width + x) * 4, 4);
+            const std::uint8_t* s = sdl.at(x, y);
+            alpha_differs += (argb >> 24) != s[3];
+            colour_differs += s[3] == 255
+                && (((argb >> 16) & 0xFF) != s[0] || ((argb >> 8) & 0xFF) != s[1] || (argb & 0xFF) != s[2]);
+        }
+    }
+    EXPECT_EQ(alpha_differs, 0) << e.file << ": the built-in picture's transparency is not SDL_image's";
+    EXPECT_EQ(colour_differs, 0) << e.file << ": the built-in picture shows other colours than SDL_image";
+}
+
+// The one rule over every file: its header as expected, SDL_image reading it at the shown size with its
+// transparent pixels at alpha 0, and the program holding that picture.
 void check_file(const Expected& e)
 {
     const Bytes b = read_bytes(e.file);
@@ -357,6 +383,7 @@ void check_file(const Expected& e)
     const Pixels sdl = decode_with_sdl(b, e.file, &colour_key);
     EXPECT_EQ(sdl.width, shown.width) << e.file << ": SDL_image's width";
     EXPECT_EQ(sdl.height, shown.height) << e.file << ": SDL_image's height";
+    check_built_in(e, sdl);
 
     switch (e.format) {
     case Format::icon: {

@@ -1,4 +1,4 @@
-// The painter and the picture decoder, checked on pixels of small forms painted offscreen.
+// The painter and the picture decoding, checked on pixels of small forms painted offscreen.
 #include "app/form1.h"
 #include "app/typefaces.h"
 #include "quiz/bank.h"
@@ -7,12 +7,14 @@
 #include "toolkit/sdl/fonts.h"
 #include "toolkit/sdl/images.h"
 #include "toolkit/sdl/painter.h"
+#include "tools/picture_decoding.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -197,9 +199,16 @@ FontLibrary& fonts()
     return library;
 }
 
+// The pictures as the build embeds them: decoded as the build decodes them; bytes that do not
+// decode are kept as they are, for the library to refuse.
 class PictureBytes {
 public:
-    void add(std::string name, Bytes bytes) { m_files[std::move(name)] = std::move(bytes); }
+    void add(std::string name, Bytes bytes)
+    {
+        if (auto decoded = tools::decode_picture(bytes))
+            bytes = sdl::StoredPicture::store(decoded->width, decoded->height, decoded->argb);
+        m_files[std::move(name)] = std::move(bytes);
+    }
     std::span<const unsigned char> operator()(std::string_view name)
     {
         ++m_lookups[std::string(name)];
@@ -224,9 +233,10 @@ struct Rgba {
 
 Rgba rgba_at(SDL_Surface* surface, int x, int y)
 {
-    EXPECT_EQ(surface->format->format, SDL_PIXELFORMAT_RGBA32);
-    auto const* p = static_cast<Uint8 const*>(surface->pixels) + y * surface->pitch + x * 4;
-    return { { p[0], p[1], p[2] }, p[3] };
+    EXPECT_EQ(surface->format->format, SDL_PIXELFORMAT_ARGB8888);
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<Uint8 const*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+    return { { Uint8(pixel >> 16), Uint8(pixel >> 8), Uint8(pixel) }, Uint8(pixel >> 24) };
 }
 
 struct DecodeCase {
@@ -281,17 +291,36 @@ TEST(Decoding, GifTransparencyFollowsTheIndexNotTheColour)
 
 TEST(Decoding, OnceEachAndNullForWhatIsMissingOrBroken)
 {
+    Bytes const broken { 'G', 'I', 'F', '8', '9', 'a', 1, 2, 3 };
+    EXPECT_FALSE(tools::decode_picture(broken)) << "the build stops at a picture that does not decode";
     PictureBytes files;
     files.add("ring.bmp", bmp(ring, ring_palette));
-    files.add("broken.gif", { 'G', 'I', 'F', '8', '9', 'a', 1, 2, 3 });
+    files.add("broken.gif", broken);
     ImageLibrary images(std::ref(files));
     SDL_Surface* first = images.surface("ring.bmp");
     EXPECT_EQ(images.surface("ring.bmp"), first);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->pixels, images.picture("ring.bmp")->pixels.data()) << "the stored pixels, not a copy";
     EXPECT_EQ(files.lookups("ring.bmp"), 1);
     EXPECT_EQ(images.surface("missing.ico"), nullptr);
     EXPECT_EQ(images.surface("broken.gif"), nullptr);
     EXPECT_EQ(images.surface("broken.gif"), nullptr);
     EXPECT_EQ(files.lookups("broken.gif"), 1);
+}
+
+TEST(Decoding, StoredPicturesOfTheWrongLengthAreRefused)
+{
+    std::vector<std::uint32_t> const argb(6, 0xFF102030);
+    Bytes stored = sdl::StoredPicture::store(3, 2, argb);
+    auto read = sdl::StoredPicture::read(stored);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, 3);
+    EXPECT_EQ(read->height, 2);
+    EXPECT_TRUE(read->opaque);
+    EXPECT_EQ(read->pixels.size(), 24u);
+    stored.erase(stored.begin());
+    EXPECT_FALSE(sdl::StoredPicture::read(stored)) << "a byte short";
+    EXPECT_FALSE(sdl::StoredPicture::read(Bytes(8, 0))) << "shorter than its trailer";
 }
 
 // ---- Painting ----
@@ -616,6 +645,28 @@ TEST_F(Render, PictureAtItsPlaceWithTransparentPixelsShowingTheGround)
     EXPECT_EQ(at(11, 21), blue);
     EXPECT_EQ(at(13, 23), rgb_of(grey));
     EXPECT_EQ(at(14, 21), rgb_of(grey)) << "drawn at its own size";
+}
+
+// Once a picture is a texture its stored pixels are let go, once, however often it is painted.
+TEST(PicturePainting, LetsGoOfThePixelsOnceTheyAreATexture)
+{
+    PictureBytes files;
+    files.add("ring.gif", gif(ring, ring_palette, 0));
+    std::vector<std::span<const unsigned char>> let_go;
+    ImageLibrary images(std::ref(files), [&](std::span<const unsigned char> bytes) { let_go.push_back(bytes); });
+    Painter painter(fonts(), images);
+    Clock clock;
+    Form form("Test", { 0, 0, to_twips(40), to_twips(40) }, clock, fonts());
+    form.add<Picture>("Ring", Rect { 150, 300, 60, 60 }, "ring.gif");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    painter.paint(form, renderer);
+    painter.paint(form, renderer);
+    ASSERT_EQ(let_go.size(), 1u);
+    EXPECT_EQ(let_go[0].data(), images.picture("ring.gif")->pixels.data());
+    EXPECT_EQ(let_go[0].size(), 16u * 4);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 TEST_F(Render, SingleBorderDrawsAThinDarkLineInsideThePicture)

@@ -1,97 +1,13 @@
-// Decoding of the embedded ICO, BMP and GIF pictures through SDL2_image, with transparency as alpha.
+// The built-in pictures: their stored pixels read in place, never copied.
 #include "toolkit/sdl/images.h"
 
-#include <SDL_image.h>
-
 #include <cstdio>
-#include <vector>
 
 namespace toolkit::sdl {
 
-namespace {
-
-// Which pixels of a decoded picture are its colour key, found before conversion while the key is
-// still an exact value (a palette index for GIFs), so a visible pixel that happens to share the
-// key's colour stays visible.
-std::vector<bool> colour_key_mask(SDL_Surface* decoded)
-{
-    Uint32 key = 0;
-    if (SDL_GetColorKey(decoded, &key) != 0)
-        return {};
-    std::vector<bool> mask(std::size_t(decoded->w) * std::size_t(decoded->h), false);
-    int const bytes = decoded->format->BytesPerPixel;
-    bool const locked = SDL_MUSTLOCK(decoded) && SDL_LockSurface(decoded) == 0;
-    for (int y = 0; y < decoded->h; ++y) {
-        auto const* row = static_cast<Uint8 const*>(decoded->pixels) + y * decoded->pitch;
-        for (int x = 0; x < decoded->w; ++x) {
-            Uint32 value = 0;
-            switch (bytes) {
-            case 1:
-                value = row[x];
-                break;
-            case 2:
-                value = reinterpret_cast<Uint16 const*>(row)[x];
-                break;
-            case 3: {
-                Uint8 const* p = row + x * 3;
-                value = SDL_BYTEORDER == SDL_LIL_ENDIAN ? Uint32(p[0]) | Uint32(p[1]) << 8 | Uint32(p[2]) << 16
-                                                        : Uint32(p[2]) | Uint32(p[1]) << 8 | Uint32(p[0]) << 16;
-                break;
-            }
-            default:
-                value = reinterpret_cast<Uint32 const*>(row)[x];
-                break;
-            }
-            mask[std::size_t(y) * decoded->w + x] = value == key;
-        }
-    }
-    if (locked)
-        SDL_UnlockSurface(decoded);
-    // The conversion must not apply the key a second way of its own.
-    SDL_SetColorKey(decoded, SDL_FALSE, 0);
-    return mask;
-}
-
-SDL_Surface* decode(std::span<const unsigned char> bytes)
-{
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream)
-        return nullptr;
-    SDL_Surface* decoded = IMG_Load_RW(stream, 1);
-    if (!decoded)
-        return nullptr;
-    std::vector<bool> keyed = colour_key_mask(decoded);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba || keyed.empty())
-        return rgba;
-    // RGBA32 is R, G, B, A in memory order, whatever the byte order of the machine.
-    for (int y = 0; y < rgba->h; ++y) {
-        auto* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            if (keyed[std::size_t(y) * rgba->w + x])
-                row[x * 4 + 3] = 0;
-        }
-    }
-    return rgba;
-}
-
-Opacity opacity_of(SDL_Surface* rgba)
-{
-    for (int y = 0; y < rgba->h; ++y) {
-        auto const* row = static_cast<Uint8 const*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            if (row[x * 4 + 3] != 0xFF)
-                return Opacity::Translucent;
-        }
-    }
-    return Opacity::Opaque;
-}
-
-}
-
-ImageLibrary::ImageLibrary(ImageBytes bytes)
+ImageLibrary::ImageLibrary(ImageBytes bytes, LetGo let_go)
     : m_bytes(std::move(bytes))
+    , m_let_go(std::move(let_go))
 {
 }
 
@@ -103,24 +19,48 @@ ImageLibrary::~ImageLibrary()
     }
 }
 
-ImageLibrary::Entry const& ImageLibrary::entry(std::string const& name)
+ImageLibrary::Entry& ImageLibrary::entry(std::string const& name)
 {
     if (auto it = m_entries.find(name); it != m_entries.end())
         return it->second;
     Entry result;
     std::span<const unsigned char> bytes = m_bytes ? m_bytes(name) : std::span<const unsigned char> {};
     if (!bytes.empty()) {
-        result.surface = decode(bytes);
-        if (result.surface)
-            result.opacity = opacity_of(result.surface);
-        else
-            std::fprintf(stderr, "images: %s does not decode: %s\n", name.c_str(), IMG_GetError());
+        result.picture = StoredPicture::read(bytes);
+        if (!result.picture)
+            std::fprintf(stderr, "images: %s is not a stored picture\n", name.c_str());
     }
     return m_entries.emplace(name, result).first->second;
 }
 
-SDL_Surface* ImageLibrary::surface(std::string const& name) { return entry(name).surface; }
+StoredPicture const* ImageLibrary::picture(std::string const& name)
+{
+    Entry& found = entry(name);
+    return found.picture ? &*found.picture : nullptr;
+}
 
-Opacity ImageLibrary::opacity(std::string const& name) { return entry(name).opacity; }
+SDL_Surface* ImageLibrary::surface(std::string const& name)
+{
+    Entry& found = entry(name);
+    if (!found.surface && found.picture) {
+        // SDL only reads these pixels: a surface is the shape its calls take them in.
+        auto& p = *found.picture;
+        found.surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(p.pixels.data()), p.width,
+            p.height, 32, p.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    }
+    return found.surface;
+}
+
+Opacity ImageLibrary::opacity(std::string const& name)
+{
+    StoredPicture const* found = picture(name);
+    return found && !found->opaque ? Opacity::Translucent : Opacity::Opaque;
+}
+
+void ImageLibrary::copied(std::string const& name)
+{
+    if (StoredPicture const* found = picture(name); found && m_let_go)
+        m_let_go(found->pixels);
+}
 
 }

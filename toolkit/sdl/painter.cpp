@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <ranges>
+#include <vector>
 
 namespace toolkit::sdl {
 
@@ -36,9 +37,11 @@ constexpr int tooltip_offset_y = 20;
 constexpr int tooltip_padding_x = 3;
 constexpr int tooltip_padding_y = 1;
 
-// Text blocks not used by the latest paint are let go once there are more than this many, so
-// captions that change all the time (counts, messages) do not pile up.
-constexpr std::size_t text_cache_limit = 256;
+// Of the text blocks the latest paint did not use, the most recently used are kept up to this
+// many bytes of pixels, so going back to a screen seen a moment ago renders little, while
+// captions that change all the time (counts, messages) and screens left long ago do not pile up.
+// The blocks the latest paint used are always kept: each screen needs its own.
+constexpr std::size_t unused_text_budget = std::size_t(1) << 20;
 
 // Edges round to the nearest pixel each, so neighbouring controls meet without gaps.
 SDL_Rect pixel_rect(Rect const& twips)
@@ -119,6 +122,7 @@ void Painter::release_textures()
     for (auto& [key, entry] : m_text)
         SDL_DestroyTexture(entry.texture);
     m_text.clear();
+    m_text_bytes = 0;
     for (auto& [name, texture] : m_pictures) {
         if (texture)
             SDL_DestroyTexture(texture);
@@ -132,6 +136,7 @@ void Painter::use_renderer(SDL_Renderer* renderer)
         return;
     // Textures of another renderer cannot be drawn here, and may be freed already.
     m_text.clear();
+    m_text_bytes = 0;
     m_pictures.clear();
     m_renderer = renderer;
 }
@@ -189,7 +194,9 @@ void Painter::paint_label(Label const& label)
     SDL_Rect const place = pixel_rect(label.bounds());
     bool const opaque = label.style().back_style == BackStyle::Opaque;
     Font const& font = label.font();
-    TTF_Font* face = label.caption().empty() ? nullptr : m_fonts.face(font);
+    // Spaces alone leave no ink: such a caption (a panel's ground) is its box's fill, no text block.
+    bool const blank = label.caption().find_first_not_of(' ') == std::string::npos;
+    TTF_Font* face = blank ? nullptr : m_fonts.face(font);
     if (!face) {
         if (opaque) {
             set_draw_colour(m_renderer, label.back_colour());
@@ -237,19 +244,7 @@ void Painter::paint_picture(Picture const& picture)
     SDL_Rect const place = pixel_rect(picture.rect());
     auto it = m_pictures.find(picture.image());
     if (it == m_pictures.end()) {
-        SDL_Texture* texture = nullptr;
-        if (SDL_Surface* surface = m_images.surface(picture.image())) {
-            // Textures in the window surface's own layout (32-bit xRGB) copy and blend along
-            // SDL's fast paths; opaque pictures (the background) are copied, not blended.
-            bool const opaque = m_images.opacity(picture.image()) == Opacity::Opaque;
-            if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 0)) {
-                texture = SDL_CreateTextureFromSurface(m_renderer, converted);
-                SDL_FreeSurface(converted);
-            }
-            if (texture)
-                SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        }
-        it = m_pictures.emplace(picture.image(), texture).first;
+        it = m_pictures.emplace(picture.image(), make_texture(picture.image())).first;
     }
     if (SDL_Texture* texture = it->second) {
         int width = 0;
@@ -262,6 +257,27 @@ void Painter::paint_picture(Picture const& picture)
         set_draw_colour(m_renderer, picture_border);
         SDL_RenderDrawRect(m_renderer, &place);
     }
+}
+
+SDL_Texture* Painter::make_texture(std::string const& image)
+{
+    StoredPicture const* stored = m_images.picture(image);
+    if (!stored)
+        return nullptr;
+    // The built-in pixels go straight into the texture, with no picture in between: they are
+    // already in the window surface's own layout (32-bit xRGB), whose copies and blends take
+    // SDL's fast paths. Opaque pictures (the background) are copied, not blended.
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer, stored->opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+        SDL_TEXTUREACCESS_STATIC, stored->width, stored->height);
+    if (!texture)
+        return nullptr;
+    if (SDL_UpdateTexture(texture, nullptr, stored->pixels.data(), stored->width * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, stored->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    m_images.copied(image);
+    return texture;
 }
 
 void Painter::paint_shape(Shape const& shape)
@@ -351,7 +367,9 @@ void Painter::draw_text_block(TextBlockKey key, Font const& font, int x, int y)
     auto it = m_text.find(key);
     if (it == m_text.end()) {
         SDL_Texture* texture = compose(key, font);
-        it = m_text.emplace(std::move(key), TextBlock { texture, 0 }).first;
+        std::size_t const bytes = texture ? std::size_t(key.width) * std::size_t(key.height) * 4 : 0;
+        m_text_bytes += bytes;
+        it = m_text.emplace(std::move(key), TextBlock { texture, 0, bytes }).first;
     }
     it->second.last_used = m_paints;
     if (!it->second.texture)
@@ -362,15 +380,29 @@ void Painter::draw_text_block(TextBlockKey key, Font const& font, int x, int y)
 
 void Painter::forget_unused_text()
 {
-    if (m_text.size() <= text_cache_limit)
+    if (m_text_bytes <= unused_text_budget)
         return;
-    std::erase_if(m_text, [&](auto const& entry) {
-        if (entry.second.last_used == m_paints)
-            return false;
-        if (entry.second.texture)
-            SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    std::vector<TextCache::iterator> unused;
+    std::size_t unused_bytes = 0;
+    for (auto it = m_text.begin(); it != m_text.end(); ++it) {
+        if (it->second.last_used != m_paints) {
+            unused.push_back(it);
+            unused_bytes += it->second.bytes;
+        }
+    }
+    if (unused_bytes <= unused_text_budget)
+        return;
+    std::ranges::sort(unused, std::greater {}, [](auto it) { return it->second.last_used; });
+    std::size_t kept = 0;
+    for (auto it : unused) {
+        kept += it->second.bytes;
+        if (kept <= unused_text_budget)
+            continue;
+        if (it->second.texture)
+            SDL_DestroyTexture(it->second.texture);
+        m_text_bytes -= it->second.bytes;
+        m_text.erase(it);
+    }
 }
 
 }

@@ -62,12 +62,15 @@ private:
     struct TextBlock {
         SDL_Texture* texture { nullptr };
         std::uint64_t last_used { 0 };
+        std::size_t bytes { 0 }; // of the texture's pixels
     };
+    using TextCache = std::unordered_map<TextBlockKey, TextBlock, TextBlockKeyHash>;
 
     void use_renderer(SDL_Renderer*);
     void paint_label(Label const&);
     void paint_button(Button const&);
     void paint_picture(Picture const&);
+    SDL_Texture* make_texture(std::string const& image);
     void paint_shape(Shape const&);
     void paint_tooltip(Tooltip const&, int window_width, int window_height);
     void draw_text_block(TextBlockKey, Font const&, int x, int y);
@@ -78,7 +81,8 @@ private:
     ImageLibrary& m_images;
     SDL_Renderer* m_renderer { nullptr };
     std::uint64_t m_paints { 0 };
-    std::unordered_map<TextBlockKey, TextBlock, TextBlockKeyHash> m_text;
+    TextCache m_text;
+    std::size_t m_text_bytes { 0 };
     std::map<std::string, SDL_Texture*, std::less<>> m_pictures;
 };
 
