@@ -447,6 +447,24 @@ protected:
     SDL_Renderer* renderer { nullptr };
 };
 
+// A count that changes on every paint leaves a few of its old texts behind, not all of them; and a
+// caption of spaces alone makes no block.
+TEST_F(Render, TextBlocksOfChangedCaptionsDoNotPileUp)
+{
+    auto& count = form.add<Label>("Count", Rect { 0, 0, to_twips(100), to_twips(40) }, transparent(), "0");
+    form.add<Label>("Blank", Rect { 0, 0, to_twips(width), to_twips(height) }, opaque(yellow), "    ");
+    std::size_t const block = 100 * 40 * 4;
+    paint();
+    EXPECT_EQ(painter.text_bytes(), block) << "one block, the count's";
+    for (int i = 1; i <= 200; ++i) {
+        count.set_caption(std::to_string(i));
+        paint();
+    }
+    EXPECT_GT(painter.text_bytes(), 2 * block) << "recent captions are kept";
+    EXPECT_LE(painter.text_bytes(), block + Painter::unused_text_budget) << "the old ones go";
+    EXPECT_EQ(at(200, 150), rgb_of(yellow));
+}
+
 TEST_F(Render, OpaqueLabelFillsItsRectangleWithItsBackColour)
 {
     form.add<Label>("Panel", Rect { 300, 450, 900, 600 }, opaque(yellow), ""); // 20, 30, 60 x 40 px

@@ -37,12 +37,6 @@ constexpr int tooltip_offset_y = 20;
 constexpr int tooltip_padding_x = 3;
 constexpr int tooltip_padding_y = 1;
 
-// Of the text blocks the latest paint did not use, the most recently used are kept up to this
-// many bytes of pixels, so going back to a screen seen a moment ago renders little, while
-// captions that change all the time (counts, messages) and screens left long ago do not pile up.
-// The blocks the latest paint used are always kept: each screen needs its own.
-constexpr std::size_t unused_text_budget = std::size_t(1) << 20;
-
 // Edges round to the nearest pixel each, so neighbouring controls meet without gaps.
 SDL_Rect pixel_rect(Rect const& twips)
 {

@@ -42,6 +42,14 @@ public:
     // the same address and painted onto with this painter.
     void release_textures();
 
+    // Of the text blocks the latest paint did not use, the most recently used are kept up to this
+    // many bytes of pixels, so going back to a screen seen a moment ago renders little, while
+    // captions that change all the time (counts, messages) and screens left long ago do not pile
+    // up. The blocks the latest paint used are always kept: each screen needs its own.
+    static constexpr std::size_t unused_text_budget = std::size_t(256) << 10;
+    // The bytes of pixels held in text blocks, for tests and measurements.
+    std::size_t text_bytes() const { return m_text_bytes; }
+
 private:
     // All the text of one label (or the tooltip) as it stands, drawn once into one picture: its
     // words placed and clipped to the box, over the back colour when the box is opaque.
