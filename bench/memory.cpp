@@ -75,9 +75,9 @@ int main(int argc, char** argv)
     painter.paint(form, renderer);
     form.mark_painted();
     report("title", 0);
-    form.click_at(form1.control("Jugar").bounds().centre());
+    form.click_at(form.control("Jugar").bounds().centre());
     paint();
-    form.click_at(form1.control("Ayuda3").bounds().centre());
+    form.click_at(form.control("Ayuda3").bounds().centre());
     paint();
     report("board", 0);
 
