@@ -18,6 +18,8 @@ struct RecountCase {
     char const* expected;
 };
 
+void PrintTo(RecountCase const& c, std::ostream* os) { *os << c.what; }
+
 std::vector<int> every_pair()
 {
     std::vector<int> numbers;

@@ -24,6 +24,8 @@ struct CheckCase {
     bool game_over;
 };
 
+void PrintTo(CheckCase const& c, std::ostream* os) { *os << c.what; }
+
 class GameOverCheck : public testing::TestWithParam<CheckCase> { };
 
 // The wrong answer's sequence runs 1.92 s, the check's 5th tick comes 0.3 s later.

@@ -245,6 +245,8 @@ struct DecodeCase {
     bool corners_transparent;
 };
 
+void PrintTo(DecodeCase const& c, std::ostream* os) { *os << c.name; }
+
 class Decodes : public testing::TestWithParam<DecodeCase> { };
 
 TEST_P(Decodes, IntoRgbaWithTransparencyAsAlpha)

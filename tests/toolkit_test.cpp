@@ -19,6 +19,8 @@ struct NumberCase {
     long number;
 };
 
+void PrintTo(NumberCase const& c, std::ostream* os) { *os << '"' << c.caption << "\" reads " << c.number; }
+
 struct Numbers : ::testing::TestWithParam<NumberCase> { };
 
 TEST_P(Numbers, CaptionReadsAsNumberAndBack)
@@ -35,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Captions, Numbers,
         NumberCase { "360", 360 }, NumberCase { "-48", -48 }),
     [](auto const& info) {
         std::string name = *info.param.caption ? info.param.caption : "empty";
-        return name[0] == '-' ? "minus" + name.substr(1) : name;
+        // A name of digits alone would read to ctest as a case's index.
+        return name[0] == '-' ? "minus" + name.substr(1) : name == "empty" ? name : "caption" + name;
     });
 
 // A form of overlapping controls: a transparent label over a picture over a background.
