@@ -323,13 +323,10 @@ TEST_F(GameWindow, TheSeededBuildShowsTheSameQuestionForTheSameSeed)
 
 TEST(GameWithoutDisplay, PrintsOneLineAndExitsWithStatusOne)
 {
-    std::string gone;
-    {
-        XServer server;
-        ASSERT_TRUE(server.is_running());
-        gone = server.display();
-    }
-    for (std::string display : { std::string("DISPLAY"), "DISPLAY=" + gone }) {
+    // A display no server holds. Not one just given up: Xvfb takes the lowest free number, so
+    // another test's server may take it at once; nothing asks for one this high.
+    std::string const none = ":64999";
+    for (std::string display : { std::string("DISPLAY"), "DISPLAY=" + none }) {
         Process game({ GELMO_EXECUTABLE }, { display, "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER" });
         auto status = game.wait_for_exit();
         ASSERT_TRUE(status.has_value()) << display << ": the game did not end";
