@@ -43,30 +43,6 @@ std::string alias_config(std::vector<Substitute> const& substitutes)
     return xml + "</fontconfig>\n";
 }
 
-struct WindowsMetrics {
-    int units_per_em { 0 };
-    int ascent { 0 };
-    int descent { 0 };
-};
-
-// The two figures the desktop makes a line of: the OS/2 table's Windows ascent and descent.
-WindowsMetrics windows_metrics(std::string const& file, int index)
-{
-    WindowsMetrics metrics;
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0)
-        return metrics;
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, file.c_str(), index, &face) == 0) {
-        auto const* os2 = static_cast<TT_OS2 const*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-        if (os2 && os2->version != 0xFFFF && face->units_per_EM > 0 && os2->usWinAscent + os2->usWinDescent > 0)
-            metrics = { face->units_per_EM, os2->usWinAscent, os2->usWinDescent };
-        FT_Done_Face(face);
-    }
-    FT_Done_FreeType(library);
-    return metrics;
-}
-
 int rounded_at(int units, int units_per_em, int em_pixels)
 {
     return static_cast<int>(std::lround(double(units) * em_pixels / units_per_em));
@@ -192,15 +168,33 @@ FontLibrary::Choice const& FontLibrary::choice(Font const& font)
     auto it = m_choices.find(key);
     if (it == m_choices.end()) {
         Choice chosen = resolve(font);
-        if (!chosen.file.empty()) {
-            auto const metrics = windows_metrics(chosen.file, chosen.index);
-            chosen.units_per_em = metrics.units_per_em;
-            chosen.win_ascent = metrics.ascent;
-            chosen.win_descent = metrics.descent;
-        }
+        if (!chosen.file.empty())
+            chosen.line = line_metrics(chosen.file, chosen.index);
         it = m_choices.emplace(std::move(key), std::move(chosen)).first;
     }
     return it->second;
+}
+
+// The two figures the desktop makes a line of: the OS/2 table's Windows ascent and descent, read
+// once a file.
+FontLibrary::LineMetrics const& FontLibrary::line_metrics(std::string const& file, int index)
+{
+    auto key = std::make_pair(file, index);
+    if (auto it = m_line_metrics.find(key); it != m_line_metrics.end())
+        return it->second;
+    LineMetrics metrics;
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) == 0) {
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, file.c_str(), index, &face) == 0) {
+            auto const* os2 = static_cast<TT_OS2 const*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+            if (os2 && os2->version != 0xFFFF && face->units_per_EM > 0 && os2->usWinAscent + os2->usWinDescent > 0)
+                metrics = { face->units_per_EM, os2->usWinAscent, os2->usWinDescent };
+            FT_Done_Face(face);
+        }
+        FT_Done_FreeType(library);
+    }
+    return m_line_metrics.emplace(std::move(key), metrics).first->second;
 }
 
 std::string FontLibrary::file_for(Font const& font) { return choice(font).file; }
@@ -244,8 +238,8 @@ int FontLibrary::line_height_px(Font const& font)
 {
     int const em = font.em_pixels();
     Choice const& chosen = choice(font);
-    if (chosen.units_per_em > 0)
-        return rounded_at(chosen.win_ascent, chosen.units_per_em, em) + rounded_at(chosen.win_descent, chosen.units_per_em, em);
+    if (LineMetrics const& line = chosen.line; line.units_per_em > 0)
+        return rounded_at(line.win_ascent, line.units_per_em, em) + rounded_at(line.win_descent, line.units_per_em, em);
     TTF_Font* opened = face(font);
     int const drawn = pixel_size(font);
     if (!opened || drawn <= 0)

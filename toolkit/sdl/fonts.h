@@ -41,18 +41,22 @@ public:
     int line_height_px(Font const&) override;
 
 private:
-    struct Choice {
-        std::string file;
-        int index { 0 };
-        bool synthetic_bold { false };
-        // From the file's OS/2 table, in font units; zero when the file has none.
+    // From a file's OS/2 table, in font units; zero when the file has none.
+    struct LineMetrics {
         int units_per_em { 0 };
         int win_ascent { 0 };
         int win_descent { 0 };
     };
+    struct Choice {
+        std::string file;
+        int index { 0 };
+        bool synthetic_bold { false };
+        LineMetrics line;
+    };
     using FontKey = std::tuple<std::string, int, Weight>;
 
     Choice const& choice(Font const&);
+    LineMetrics const& line_metrics(std::string const& file, int index);
     Choice resolve(Font const&) const;
     double scale_of(Font const&) const;
 
@@ -60,6 +64,8 @@ private:
     _FcConfig* m_config { nullptr };
     std::vector<Substitute> m_substitutes;
     std::map<FontKey, Choice> m_choices;
+    // By file and face index: the figures belong to the file, whatever size it is asked at.
+    std::map<std::pair<std::string, int>, LineMetrics> m_line_metrics;
     // Faces by file, pixel size and synthetic bold: one open face however many requests share it.
     std::map<std::tuple<std::string, int, int, bool>, TTF_Font*> m_faces;
     std::unordered_map<TTF_Font*, std::unordered_map<std::string, int>> m_widths;
